@@ -1,0 +1,28 @@
+# Convenience targets; CMake does the real work.
+BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+CLUB ?= $(BUILD)/club
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all build run test sanitize clean
+
+all: build
+
+build:
+	cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	mkdir -p $(CLUB)
+	./$(BUILD)/pawnloft $(CLUB)/
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+sanitize:
+	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DPAWNLOFT_SANITIZE=ON"
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,0 +1,16 @@
+// How numbers become text everywhere: screen, printer, report and data files.
+#pragma once
+
+#include <string>
+
+namespace pawnloft {
+
+// A minus sign or one blank, then the value rounded to 7 significant digits in
+// fixed or exponent form (" 1500", " 12.5", " .5", "-3", " 1E+07").  16-bit
+// integers are exact in single precision and print the same way.
+std::string NumberText(float value);
+
+// The printed item: NumberText followed by one blank.
+std::string NumberItem(float value);
+
+}  // namespace pawnloft

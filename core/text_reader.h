@@ -1,0 +1,34 @@
+// Sequential reading of a text file's contents: whole lines, comma-separated
+// items and the end-of-file test.  Lines end in CR LF or LF; a Ctrl-Z byte
+// (old DOS editors put one at the end) ends the text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace pawnloft {
+
+class TextReader {
+ public:
+  explicit TextReader(std::string contents);
+
+  bool AtEnd() const { return position_ >= contents_.size(); }
+
+  // The rest of the current line without its line end; failure 62 at the end.
+  std::string ReadLine();
+
+  // One item: leading blanks and line ends skipped; a quoted text up to its
+  // closing quote, otherwise the text up to the next comma or line end with
+  // trailing blanks dropped.  The separator is consumed.  Failure 62 when
+  // nothing is left.
+  std::string ReadItem();
+
+ private:
+  void SkipLineEnd();
+
+  std::string contents_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace pawnloft

@@ -1,0 +1,40 @@
+// Files as the program uses them.  Paths are given in the program's own form:
+// "\" and "/" both separate, and every component is found without regard to
+// letter case when the exact spelling does not exist.  Every failure is raised
+// as a Failure with the program's error number.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pawnloft::platform {
+
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;  // an unclosed replacement is discarded
+  virtual void Write(std::string_view bytes) = 0;
+  // Flushes; for a replacement, puts the new file in place of the old one.
+  virtual void Close() = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  virtual std::string ReadFile(const std::string& path) = 0;
+  // Empties an existing file.
+  virtual std::unique_ptr<OutputFile> OpenForOutput(const std::string& path) = 0;
+  // Creates a missing file.
+  virtual std::unique_ptr<OutputFile> OpenForAppend(const std::string& path) = 0;
+  // Writes beside the file and renames over it at Close: a failure never
+  // leaves a damaged or half-written file behind.
+  virtual std::unique_ptr<OutputFile> OpenReplacement(const std::string& path) = 0;
+  virtual void RemoveFile(const std::string& path) = 0;
+  // Names of the regular files of a directory ("" is the current directory).
+  virtual std::vector<std::string> ListFiles(const std::string& directory) = 0;
+  virtual void CopyFile(const std::string& from, const std::string& to) = 0;
+};
+
+}  // namespace pawnloft::platform

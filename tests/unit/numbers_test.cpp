@@ -1,0 +1,83 @@
+#include "core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/failure.h"
+
+namespace pawnloft {
+namespace {
+
+struct ReadCase {
+  const char* text;
+  double value;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class LeadingNumberTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(LeadingNumberTest, TakesTheNumberTheTextBeginsWith) {
+  EXPECT_DOUBLE_EQ(LeadingNumber(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LeadingNumberTest,
+    testing::Values(ReadCase{"", 0}, ReadCase{"abc", 0}, ReadCase{"1500", 1500}, ReadCase{" 1500 ", 1500},
+                    ReadCase{"\t\n 12.5", 12.5}, ReadCase{".5", 0.5}, ReadCase{"-3", -3}, ReadCase{"+4", 4},
+                    ReadCase{"7abc", 7}, ReadCase{"1.5E3", 1500}, ReadCase{"2e-2", 0.02},
+                    ReadCase{"1E", 1}, ReadCase{"1E+", 1}, ReadCase{"5.", 5}, ReadCase{".", 0},
+                    ReadCase{"-", 0}, ReadCase{"- 3", 0}, ReadCase{"1,5", 1}, ReadCase{"1 2", 1},
+                    ReadCase{":", 0}, ReadCase{"1e-400", 0}, ReadCase{"0.000e999", 0}));
+
+TEST(LeadingNumber, HugeMagnitudesBecomeInfinite) {
+  EXPECT_TRUE(std::isinf(LeadingNumber("1e400")));
+  EXPECT_TRUE(std::isinf(LeadingNumber(std::string(400, '9'))));
+  EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
+  EXPECT_LT(LeadingNumber("-1e99999999999999999999"), 0.0);
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(-8.5), -8);
+  EXPECT_EQ(RoundHalfEven(0.5), 0);
+  EXPECT_EQ(RoundHalfEven(1500.5), 1500);
+  EXPECT_EQ(RoundHalfEven(1501.5), 1502);
+  EXPECT_EQ(RoundHalfEven(-0.4), 0);
+}
+
+int OverflowOf(double value) {
+  try {
+    ToInteger16(value);
+  } catch (const Failure& failure) {
+    return failure.ErrorNumber();
+  }
+  return 0;
+}
+
+TEST(ToInteger16, KeepsTheSixteenBitRange) {
+  EXPECT_EQ(ToInteger16(32767.4), 32767);
+  EXPECT_EQ(ToInteger16(-32768.5), -32768);
+  EXPECT_EQ(OverflowOf(32767.5), 6);
+  EXPECT_EQ(OverflowOf(-32768.6), 6);
+  EXPECT_EQ(OverflowOf(1e10), 6);
+  EXPECT_EQ(OverflowOf(HUGE_VAL), 6);
+  EXPECT_EQ(OverflowOf(std::nan("")), 6);
+}
+
+TEST(ToSingle, RefusesWhatSinglePrecisionCannotHold) {
+  EXPECT_EQ(ToSingle(1e38), 1e38f);
+  EXPECT_THROW(ToSingle(1e39), Failure);
+  EXPECT_THROW(ToSingle(-HUGE_VAL), Failure);
+  EXPECT_THROW(ToSingle(std::nan("")), Failure);
+}
+
+TEST(IntegerPart, RoundsDown) {
+  EXPECT_EQ(IntegerPart(2.7), 2);
+  EXPECT_EQ(IntegerPart(-2.1), -3);
+}
+
+}  // namespace
+}  // namespace pawnloft

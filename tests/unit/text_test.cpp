@@ -1,0 +1,93 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include "core/failure.h"
+#include "core/text_reader.h"
+
+namespace pawnloft {
+namespace {
+
+TEST(UpperCase, ChangesOnlyTheLettersAToZ) {
+  EXPECT_EQ(UpperCase("Smith, John 42"), "SMITH, JOHN 42");
+  EXPECT_EQ(UpperCase("\x81\x84z{"), "\x81\x84Z{");  // CP437 u-umlaut and a-umlaut stay
+}
+
+TEST(TextLess, ComparesByCharacterCode) {
+  EXPECT_TRUE(TextLess("ABC", "ABD"));
+  EXPECT_TRUE(TextLess("AB", "ABC"));
+  EXPECT_FALSE(TextLess("ABC", "ABC"));
+  EXPECT_TRUE(TextLess("Z", "a"));
+  EXPECT_TRUE(TextLess("z", "\x81"));  // codes above 127 come last
+}
+
+TEST(StartsWithIgnoringCase, MatchesBeginnings) {
+  EXPECT_TRUE(StartsWithIgnoringCase("Smith, John", "smi"));
+  EXPECT_TRUE(StartsWithIgnoringCase("Smith", ""));
+  EXPECT_FALSE(StartsWithIgnoringCase("Li", "Lim"));
+}
+
+TEST(TextReader, ReadsLinesEndedByCrLfOrLf) {
+  TextReader reader("one\r\ntwo\nthree");
+  EXPECT_EQ(reader.ReadLine(), "one");
+  EXPECT_EQ(reader.ReadLine(), "two");
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_EQ(reader.ReadLine(), "three");
+  EXPECT_TRUE(reader.AtEnd());
+  try {
+    reader.ReadLine();
+    FAIL();
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.ErrorNumber(), 62);
+  }
+}
+
+TEST(TextReader, AnEmptyLastLineIsStillALine) {
+  TextReader reader(".5\r\n\r\n");
+  EXPECT_EQ(reader.ReadLine(), ".5");
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_EQ(reader.ReadLine(), "");
+  EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(TextReader, ControlZEndsTheText) {
+  TextReader reader("club\r\n\x1a garbage");
+  EXPECT_EQ(reader.ReadLine(), "club");
+  EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(TextReader, ReadsCommaSeparatedItems) {
+  TextReader reader("\"01-10-1989\",\" 1\",\"CLUB\",1500,\"Jones, Mary\",1600,20\r\n  7 ,\"x\"y,\r\n");
+  EXPECT_EQ(reader.ReadItem(), "01-10-1989");
+  EXPECT_EQ(reader.ReadItem(), " 1");
+  EXPECT_EQ(reader.ReadItem(), "CLUB");
+  EXPECT_EQ(reader.ReadItem(), "1500");
+  EXPECT_EQ(reader.ReadItem(), "Jones, Mary");
+  EXPECT_EQ(reader.ReadItem(), "1600");
+  EXPECT_EQ(reader.ReadItem(), "20");
+  EXPECT_EQ(reader.ReadItem(), "7");
+  EXPECT_EQ(reader.ReadItem(), "x");
+  EXPECT_THROW(reader.ReadItem(), Failure);
+}
+
+TEST(InSection, TheInnermostSectionStampsTheLocation) {
+  try {
+    InSection(2560, [] { InSection(2750, [] { Fail(61); }); });
+    FAIL();
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.ErrorNumber(), 61);
+    EXPECT_EQ(failure.Location(), 2750);
+  }
+  try {
+    InSection(2560, [] {
+      InSection(2750, [] {});
+      Fail(6);
+    });
+    FAIL();
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Location(), 2560);
+  }
+}
+
+}  // namespace
+}  // namespace pawnloft
