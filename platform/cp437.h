@@ -1,0 +1,24 @@
+// Code page 437, the character set of the club's files and of the screen.
+// Inside the program every text is CP437; the terminal and the file system
+// speak UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pawnloft::platform {
+
+// How the console shows a code; 1..31 and 127 are graphic symbols.
+char32_t Cp437ToUnicode(std::uint8_t code);
+// The CP437 code of a character, when it has one.
+std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint);
+
+// Codes 128..255 become their UTF-8 characters; codes below 128 stay.
+std::string Cp437ToUtf8(std::string_view text);
+// The reverse; a character CP437 lacks becomes "?", and a byte that is not
+// UTF-8 is kept as it is.
+std::string Utf8ToCp437(std::string_view text);
+
+}  // namespace pawnloft::platform
