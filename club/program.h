@@ -29,8 +29,11 @@ struct GameEntry {
 };
 
 struct Program {
-  explicit Program(platform::Services& services)
-      : services(services), screen(services.console), ScreenOutput(screen), PrinterOutput(services.printer) {}
+  explicit Program(platform::Services& systemServices)
+      : services(systemServices),
+        screen(systemServices.console),
+        ScreenOutput(screen),
+        PrinterOutput(systemServices.printer) {}
 
   platform::Services& services;
   Screen screen;

@@ -32,9 +32,10 @@ long OrderOfMagnitude(const std::string& token) {
   return order;
 }
 
-}  // namespace
-
-double LeadingNumber(std::string_view text) {
+// Parses the leading number of `text`; `length` is how many characters it took
+// (0 when there is no number).
+double ParseLeadingNumber(std::string_view text, std::size_t& length) {
+  length = 0;
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
   bool negative = false;
@@ -48,6 +49,7 @@ double LeadingNumber(std::string_view text) {
     while (i < text.size() && IsDigit(text[i])) token += text[i++], anyDigit = true;
   }
   if (!anyDigit) return 0.0;
+  length = i;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     std::size_t j = i + 1;
     std::string exponent = "e";
@@ -55,6 +57,7 @@ double LeadingNumber(std::string_view text) {
     if (j < text.size() && IsDigit(text[j])) {
       while (j < text.size() && IsDigit(text[j])) exponent += text[j++];
       token += exponent;
+      length = j;
     }
   }
 
@@ -62,6 +65,22 @@ double LeadingNumber(std::string_view text) {
   const auto [end, status] = std::from_chars(token.data(), token.data() + token.size(), value);
   if (status == std::errc::result_out_of_range) value = OrderOfMagnitude(token) > 0 ? HUGE_VAL : 0.0;
   return negative ? -value : value;
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  std::size_t length = 0;
+  return ParseLeadingNumber(text, length);
+}
+
+std::optional<double> WholeNumber(std::string_view line) {
+  std::size_t length = 0;
+  const double value = ParseLeadingNumber(line, length);
+  if (length == 0) return std::nullopt;
+  const auto rest = line.substr(length).find_first_not_of(" \t");
+  if (rest != std::string_view::npos) return std::nullopt;
+  return value;
 }
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace pawnloft {
@@ -10,6 +11,10 @@ namespace pawnloft {
 // an optional sign, digits with an optional point, and an optional exponent.
 // A text without a number gives 0.  A magnitude beyond double gives infinity.
 double LeadingNumber(std::string_view text);
+
+// The number a line holds when it holds nothing else but blanks and tabs
+// around it; empty when the line is not a number.
+std::optional<double> WholeNumber(std::string_view line);
 
 // Nearest whole number, a half going to the even neighbour (2.5 -> 2).
 double RoundHalfEven(double value);

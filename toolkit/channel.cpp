@@ -50,4 +50,8 @@ void ByteChannel::EmitLineEnd() {
   column_ = 0;
 }
 
+void CloseReportFile(std::unique_ptr<FileChannel>& reportFile) {
+  if (const auto file = std::move(reportFile)) file->Close();
+}
+
 }  // namespace pawnloft

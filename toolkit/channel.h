@@ -90,4 +90,7 @@ class FileChannel : public ByteChannel {
   std::unique_ptr<platform::OutputFile> file_;
 };
 
+// Closes an open report file; it is dropped even when closing it fails.
+void CloseReportFile(std::unique_ptr<FileChannel>& reportFile);
+
 }  // namespace pawnloft

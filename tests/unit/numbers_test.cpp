@@ -81,3 +81,21 @@ TEST(IntegerPart, RoundsDown) {
 
 }  // namespace
 }  // namespace pawnloft
+
+namespace pawnloft {
+namespace {
+
+TEST(WholeNumber, AcceptsANumberStandingAlone) {
+  EXPECT_EQ(WholeNumber(" 1500 "), 1500.0);
+  EXPECT_EQ(WholeNumber("-3"), -3.0);
+  EXPECT_EQ(WholeNumber(" .5\t"), 0.5);
+  EXPECT_EQ(WholeNumber(" 1E+07 "), 1e7);
+  EXPECT_EQ(WholeNumber(""), std::nullopt);
+  EXPECT_EQ(WholeNumber("   "), std::nullopt);
+  EXPECT_EQ(WholeNumber("12x"), std::nullopt);
+  EXPECT_EQ(WholeNumber("Smith, John"), std::nullopt);
+  EXPECT_EQ(WholeNumber("1 2"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace pawnloft

@@ -1,0 +1,110 @@
+#include "club/club_data_file.h"
+
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "core/numbers.h"
+#include "core/text_reader.h"
+#include "toolkit/input.h"
+#include "toolkit/window.h"
+
+namespace pawnloft {
+namespace {
+
+constexpr LocationCode kClubDataFileCode = 7000;
+constexpr char kLineEnd[] = "\r\n";
+
+bool IsMissingFile(const Failure& failure) {
+  return failure.ErrorNumber() == error::kFileNotFound || failure.ErrorNumber() == error::kPathNotFound;
+}
+
+// A number line of the file; anything but a number is a damaged file.
+double ReadNumberLine(TextReader& reader) {
+  const auto value = WholeNumber(reader.ReadLine());
+  if (!value) Fail(error::kTypeMismatch);
+  return *value;
+}
+
+std::int16_t ReadMemberCount(TextReader& reader) {
+  const std::int16_t count = ToInteger16(ReadNumberLine(reader));
+  if (count < 0 || count > MemberCapacity) Fail(error::kSubscriptOutOfRange);
+  return count;
+}
+
+void ReadClubDataFile(Program& p, const std::string& directory) {
+  TextReader reader(p.services.files.ReadFile(directory + "PAWNLOFT.DAT"));
+  const std::string name = reader.ReadLine();
+  const std::string date = reader.ReadLine();
+  const std::int16_t count = ReadMemberCount(reader);
+  p.ClubInfo.name = name;
+  p.ClubInfo.date = date;
+  p.ClubInfo.memberCount = count;
+  for (int i = 1; i <= count; ++i) {
+    Member& member = p.MemberTable[i];
+    for (int f = field::kName; f <= field::kCityState; ++f) member.text[static_cast<std::size_t>(f)] = reader.ReadLine();
+    for (int f = field::kClubRating; f <= field::kSpeedGames; ++f) {
+      member.number[static_cast<std::size_t>(f)] = ToSingle(ReadNumberLine(reader));
+    }
+  }
+}
+
+std::string ClubDataText(const Program& p) {
+  std::string text;
+  const auto line = [&text](const std::string& value) { text += value + kLineEnd; };
+  line(p.ClubInfo.name);
+  line(p.ClubInfo.date);
+  line(NumberItem(p.ClubInfo.memberCount));
+  for (int i = 1; i <= p.ClubInfo.memberCount; ++i) {
+    const Member& member = p.MemberTable[i];
+    for (int f = field::kName; f <= field::kCityState; ++f) line(member.text[static_cast<std::size_t>(f)]);
+    for (int f = field::kClubRating; f <= field::kSpeedGames; ++f) {
+      line(NumberItem(member.number[static_cast<std::size_t>(f)]));
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+void LoadClubData(Program& p, const std::string& directory) {
+  std::string from = directory;
+  for (;;) {
+    try {
+      InSection(kClubDataFileCode, [&] { ReadClubDataFile(p, from); });
+      return;
+    } catch (const Failure& failure) {
+      if (!IsMissingFile(failure)) throw;
+    }
+    RecoverMissingClubData(p);
+    from = p.DataDirectory;
+  }
+}
+
+void SaveClubData(Program& p, const std::string& directory) {
+  InSection(kClubDataFileCode, [&] {
+    const std::string fileName = directory + "pawnloft.dat";
+    auto file = p.services.files.OpenReplacement(fileName);
+    p.screen.Write("Saving data to " + fileName);
+    file->Write(ClubDataText(p));
+    file->Close();
+  });
+}
+
+void RecoverMissingClubData(Program& p) {
+  InSection(kClubDataFileCode, [&] {
+    DrawBox(p.screen, {20, 80, 6, 10, 1, 3});
+    p.screen.MoveTo(7, 24);
+    p.screen.Write("PAWNLOFT.DAT not found in default directory!");
+    const std::string remembered = p.DataDirectory;
+    p.screen.MoveTo(8, 24);
+    AskDirectory(p.screen, p.DataDirectory);
+    if (p.DataDirectory != remembered) return;
+
+    auto file = p.services.files.OpenReplacement(p.DataDirectory + "Pawnloft.dat");
+    p.screen.MoveTo(9, 24);
+    const std::string clubName = ConsoleLineInput(p.screen, "Club name = ");
+    file->Write(clubName + kLineEnd + p.services.clock.Today() + kLineEnd + NumberItem(0) + kLineEnd);
+    file->Close();
+  });
+}
+
+}  // namespace pawnloft
