@@ -22,6 +22,24 @@ std::string TrimmedRow(const platform::Frame& frame, int row) {
 
 std::string TrimmedRow(const Screen& screen, int row) { return TrimmedRow(screen.Frame(), row); }
 
+std::string Overlay(std::string row, int column, std::string_view text) {
+  row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  return row;
+}
+
+namespace {
+
+std::string BoxRow(int left, int right, char leftEnd, char inside, char rightEnd) {
+  return std::string(1, leftEnd) + std::string(static_cast<std::size_t>(right - left - 1), inside) +
+         std::string(1, rightEnd);
+}
+
+}  // namespace
+
+std::string BoxTop(int left, int right) { return BoxRow(left, right, '\xC9', '\xCD', '\xBB'); }
+std::string BoxMiddle(int left, int right) { return BoxRow(left, right, '\xBA', ' ', '\xBA'); }
+std::string BoxBottom(int left, int right) { return BoxRow(left, right, '\xC8', '\xCD', '\xBC'); }
+
 int Attribute(const platform::Frame& frame, int row, int column) {
   const platform::Cell& cell = frame.At(row, column);
   return cell.foreground + 16 * cell.background;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/console.h"
 #include "toolkit/screen.h"
@@ -15,6 +16,14 @@ std::string RowText(const Screen& screen, int row, int firstColumn = 1, int last
 // The same with trailing blanks removed.
 std::string TrimmedRow(const platform::Frame& frame, int row);
 std::string TrimmedRow(const Screen& screen, int row);
+
+// `row` with `text` written over it from `column` on (counted from 1).
+std::string Overlay(std::string row, int column, std::string_view text);
+
+// Rows of a framed window as DrawBox draws them, from `left` to `right`.
+std::string BoxTop(int left, int right);
+std::string BoxMiddle(int left, int right);
+std::string BoxBottom(int left, int right);
 
 // The foreground + 16 x background attribute of a cell.
 int Attribute(const platform::Frame& frame, int row, int column);

@@ -1,0 +1,23 @@
+// The "Club members" picker every per-member command uses: a numbered list
+// of names, page by page, and a choice by number, by the beginning of a name,
+// or by one of the words ALL, AUTO and QUIT.
+#pragma once
+
+#include <cstdint>
+
+#include "club/program.h"
+
+namespace pawnloft {
+
+// Draws the window and shows the first page.
+void ShowMemberList(Program& p);
+
+// Shows up to 31 entries from ListPosition on and moves ListPosition past them.
+void ShowMemberPage(Program& p);
+
+// Reads the choice at the cursor, paging the list on the cursor keys.  The
+// result, also left in CurrentMember, is 0 for nothing, 1..count for one
+// member and anything larger for all members.
+std::int16_t ReadMemberChoice(Program& p);
+
+}  // namespace pawnloft

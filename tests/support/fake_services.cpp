@@ -1,0 +1,17 @@
+#include "support/fake_services.h"
+
+#include "core/failure.h"
+
+namespace pawnloft::testing_support {
+
+void RecordingPrinter::Write(std::string_view bytes) {
+  if (failure_) Fail(*failure_);
+  printed_ += bytes;
+}
+
+void RecordingShell::RunInteractive() {
+  ++runs_;
+  if (failure_) Fail(*failure_);
+}
+
+}  // namespace pawnloft::testing_support

@@ -1,0 +1,50 @@
+// Stand-ins for the services a test cannot use for real: the date, the
+// printer and the user's shell.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/services.h"
+
+namespace pawnloft::testing_support {
+
+class FixedClock : public platform::Clock {
+ public:
+  explicit FixedClock(std::string today) : today_(std::move(today)) {}
+  std::string Today() override { return today_; }
+
+ private:
+  std::string today_;
+};
+
+// Keeps what was printed; can be made to fail like a printer that is off.
+class RecordingPrinter : public platform::Printer {
+ public:
+  void Write(std::string_view bytes) override;
+  void EndJob() override { ++jobsEnded_; }
+
+  void FailWith(int errorNumber) { failure_ = errorNumber; }
+  const std::string& Printed() const { return printed_; }
+  int JobsEnded() const { return jobsEnded_; }
+
+ private:
+  std::string printed_;
+  std::optional<int> failure_;
+  int jobsEnded_ = 0;
+};
+
+class RecordingShell : public platform::Shell {
+ public:
+  void RunInteractive() override;
+
+  void FailWith(int errorNumber) { failure_ = errorNumber; }
+  int Runs() const { return runs_; }
+
+ private:
+  std::optional<int> failure_;
+  int runs_ = 0;
+};
+
+}  // namespace pawnloft::testing_support
