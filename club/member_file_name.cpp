@@ -1,0 +1,38 @@
+#include "club/member_file_name.h"
+
+#include <algorithm>
+
+#include "core/failure.h"
+#include "core/text.h"
+
+namespace pawnloft {
+namespace {
+
+constexpr LocationCode kMemberFileNameCode = 410;
+constexpr std::size_t kStemLength = 8;
+// The base name of the club data file, which a history file must never be.
+constexpr std::string_view kClubDataBaseName = "PAWNLOFT";
+
+const std::string& CurrentMemberName(const Program& p) { return p.MemberTable[p.CurrentMember].Name(); }
+
+}  // namespace
+
+std::string RecordFileStem(std::string_view name) {
+  // Without a comma the last character is dropped; an empty name stays empty.
+  const std::size_t end = std::min(name.find(','), name.empty() ? 0 : name.size() - 1);
+  return std::string(name.substr(0, std::min(end, kStemLength)));
+}
+
+void MemberFileName(Program& p) {
+  InSection(kMemberFileNameCode,
+            [&] { p.RecordFileName = p.DataDirectory + RecordFileStem(CurrentMemberName(p)) + ".DAT"; });
+}
+
+void CheckRecordFileStem(std::string_view stem) {
+  const bool leavesDirectory = stem.find_first_of("/\\") != std::string_view::npos || stem == "." || stem == "..";
+  if (leavesDirectory || UpperCase(stem) == kClubDataBaseName) Fail(error::kBadFileName);
+}
+
+void CheckRecordFileName(const Program& p) { CheckRecordFileStem(RecordFileStem(CurrentMemberName(p))); }
+
+}  // namespace pawnloft

@@ -1,0 +1,31 @@
+// The name of a member's game history file, made from the member's name so
+// that sorting or deleting other members never changes which file is whose.
+// Members whose names give the same stem share one file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "club/program.h"
+
+namespace pawnloft {
+
+// The part of a member's name that goes into the file name: everything before
+// the first comma, or the whole name but its last character when there is no
+// comma; at most 8 characters, in their letter case.
+std::string RecordFileStem(std::string_view name);
+
+// RecordFileName = DataDirectory + the stem of CurrentMember's name + ".DAT".
+// Touches no file.
+void MemberFileName(Program& p);
+
+// Failure 64 (bad file name) for a stem that would reach outside the data
+// directory ("/" or "\" in it, or "." or "..") or that names the club data
+// file in any letter case.  History files are never opened, listed or
+// deleted without this check.
+void CheckRecordFileStem(std::string_view stem);
+
+// The check for CurrentMember's history file.
+void CheckRecordFileName(const Program& p);
+
+}  // namespace pawnloft

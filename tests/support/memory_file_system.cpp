@@ -1,0 +1,73 @@
+#include "support/memory_file_system.h"
+
+#include <utility>
+
+#include "core/failure.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+// Appends and plain output go straight into the map; a replacement collects
+// its bytes and puts them in place only at Close, like the real one.
+class MemoryOutputFile : public platform::OutputFile {
+ public:
+  MemoryOutputFile(MemoryFileSystem& fileSystem, std::string path, bool replacement)
+      : fileSystem_(fileSystem), path_(std::move(path)), replacement_(replacement) {}
+
+  void Write(std::string_view bytes) override {
+    if (replacement_) {
+      pending_ += bytes;
+    } else {
+      fileSystem_.files[path_] += bytes;
+    }
+  }
+  void Close() override {
+    if (replacement_) fileSystem_.files[path_] = pending_;
+  }
+
+ private:
+  MemoryFileSystem& fileSystem_;
+  std::string path_;
+  bool replacement_;
+  std::string pending_;
+};
+
+}  // namespace
+
+std::string MemoryFileSystem::ReadFile(const std::string& path) {
+  const auto file = files.find(path);
+  if (file == files.end()) Fail(error::kFileNotFound);
+  return file->second;
+}
+
+std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForOutput(const std::string& path) {
+  files[path].clear();
+  return std::make_unique<MemoryOutputFile>(*this, path, false);
+}
+
+std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForAppend(const std::string& path) {
+  files.try_emplace(path);  // a missing file is created empty
+  return std::make_unique<MemoryOutputFile>(*this, path, false);
+}
+
+std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenReplacement(const std::string& path) {
+  return std::make_unique<MemoryOutputFile>(*this, path, true);
+}
+
+void MemoryFileSystem::RemoveFile(const std::string& path) {
+  if (files.erase(path) == 0) Fail(error::kFileNotFound);
+}
+
+std::vector<std::string> MemoryFileSystem::ListFiles(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& [path, contents] : files) {
+    if (path.starts_with(directory) && path.find('/', directory.size()) == std::string::npos) {
+      names.push_back(path.substr(directory.size()));
+    }
+  }
+  return names;
+}
+
+void MemoryFileSystem::CopyFile(const std::string& from, const std::string& to) { files[to] = ReadFile(from); }
+
+}  // namespace pawnloft::testing_support
