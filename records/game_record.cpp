@@ -1,0 +1,86 @@
+#include "records/game_record.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "club/member_file_name.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "core/numbers.h"
+
+namespace pawnloft {
+namespace {
+
+constexpr LocationCode kAppendGameRecordCode = 2750;
+constexpr char kLineEnd[] = "\r\n";
+
+// An embedded quote would end the text early and shift every later item of
+// the file when it is read back.
+std::string QuotedText(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += text;
+  std::replace(quoted.begin() + 1, quoted.end(), '"', '\'');
+  return quoted + '"';
+}
+
+std::string PlainNumber(std::int16_t value) {
+  std::string text = NumberText(value);
+  if (text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+std::int16_t ReadWholeNumber(TextReader& reader) { return ToInteger16(LeadingNumber(reader.ReadItem())); }
+
+std::int16_t RatingOf(const Member& member, int gameKind) {
+  return ToInteger16(member.number[static_cast<std::size_t>(rating_kind::RatingField(gameKind))]);
+}
+
+}  // namespace
+
+std::string ResultText(float share, bool speed) {
+  if (!speed) return NumberText(share);
+  // Worked in the share's own single precision, so that a share meant as an
+  // exact half percent (1 of 200 games) rounds up as it should.
+  const float percent = static_cast<float>(IntegerPart(100.0f * share + 0.5f));
+  const std::string columns = "   " + NumberText(percent);
+  return columns.substr(columns.size() - 3) + "%";
+}
+
+std::string FormatGameRecord(const GameRecord& record) {
+  return QuotedText(record.date) + "," + QuotedText(record.result) + "," + QuotedText(record.type) + "," +
+         PlainNumber(record.rating) + "," + QuotedText(record.opponent) + "," + PlainNumber(record.opponentRating) +
+         "," + PlainNumber(record.points);
+}
+
+GameRecord ReadGameRecord(TextReader& reader) {
+  GameRecord record;
+  record.date = reader.ReadItem();
+  record.result = reader.ReadItem();
+  record.type = reader.ReadItem();
+  record.rating = ReadWholeNumber(reader);
+  record.opponent = reader.ReadItem();
+  record.opponentRating = ReadWholeNumber(reader);
+  record.points = ReadWholeNumber(reader);
+  return record;
+}
+
+void AppendGameRecord(Program& p, float share, int opponent, std::int16_t change) {
+  InSection(kAppendGameRecordCode, [&] {
+    MemberFileName(p);
+    CheckRecordFileName(p);
+    const Member& member = p.MemberTable[p.CurrentMember];
+    const Member& other = p.MemberTable[opponent];
+    const GameRecord record{.date = p.ClubInfo.date,
+                            .result = ResultText(share, p.GameTypeWord == "SPEED"),
+                            .type = p.GameTypeWord,
+                            .rating = RatingOf(member, p.GameKind),
+                            .opponent = other.Name(),
+                            .opponentRating = RatingOf(other, p.GameKind),
+                            .points = change};
+    auto file = p.services.files.OpenForAppend(p.RecordFileName);
+    file->Write(FormatGameRecord(record) + kLineEnd);
+    file->Close();
+  });
+}
+
+}  // namespace pawnloft

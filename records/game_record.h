@@ -1,0 +1,46 @@
+// Game history files: one line per posted game, oldest first, seven
+// comma-separated items.  Texts are written in double quotes, numbers in
+// number text form without their blanks:
+//   "01-10-1989"," 1","CLUB",1500,"Jones, Mary",1600,20
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "club/program.h"
+#include "core/text_reader.h"
+
+namespace pawnloft {
+
+struct GameRecord {
+  std::string date;             // the club date when the game was posted
+  std::string result;           // the Res text, see ResultText
+  std::string type;             // "CLUB" or "SPEED"
+  std::int16_t rating = 0;      // the member's rating of that kind at the time
+  std::string opponent;         // the opponent's name at the time
+  std::int16_t opponentRating = 0;
+  std::int16_t points = 0;      // the rating change, game count included
+};
+
+// The member's share of the point as it is recorded: for club games the share
+// in number text form (" 1", " .5", " .75"), for speed games the whole
+// percentage, a half going up, in three columns and a percent sign (" 60%",
+// "100%", "  5%").
+std::string ResultText(float share, bool speed);
+
+// The line of a record, without its line end.  A double quote inside a text
+// is written as an apostrophe, since the line has no way to hold it.
+std::string FormatGameRecord(const GameRecord& record);
+
+// The next record of a history file.  The three numbers are rounded to whole
+// numbers (failure 6 beyond 16 bits); a record that ends early is failure 62.
+GameRecord ReadGameRecord(TextReader& reader);
+
+// Appends the record of one game to CurrentMember's history file, creating
+// the file for the member's first game: the club date, the Res text of
+// `share`, GameTypeWord, both players' ratings of GameKind as they stand, the
+// name of member `opponent` and the member's `change`.  Failure 64 for a
+// member whose file name would not be a history file of the data directory.
+void AppendGameRecord(Program& p, float share, int opponent, std::int16_t change);
+
+}  // namespace pawnloft
