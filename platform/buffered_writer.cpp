@@ -1,0 +1,49 @@
+#include "platform/buffered_writer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/os_errors.h"
+
+namespace pawnloft::platform {
+namespace {
+
+constexpr std::size_t kBufferSize = 8192;
+
+}  // namespace
+
+void BufferedWriter::Write(std::string_view bytes) {
+  pending_ += bytes;
+  if (pending_.size() >= kBufferSize || bytes.find('\n') != std::string_view::npos) Flush();
+}
+
+void BufferedWriter::Flush() {
+  if (pending_.empty()) return;
+  // What could not be written is dropped: its failure is reported now.
+  const int writeError = WriteAll(fd_.Get(), pending_);
+  pending_.clear();
+  if (writeError != 0) FailFile(writeError);
+}
+
+void BufferedWriter::Sync() {
+  Flush();
+  if (::fsync(fd_.Get()) != 0) FailFile(errno);
+}
+
+void BufferedWriter::Close() {
+  try {
+    Flush();
+  } catch (...) {
+    fd_.Close();
+    throw;
+  }
+  if (const int closeError = fd_.Close(); closeError != 0) FailFile(closeError);
+}
+
+void BufferedWriter::Abandon() {
+  pending_.clear();
+  fd_.Close();
+}
+
+}  // namespace pawnloft::platform

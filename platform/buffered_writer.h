@@ -1,0 +1,31 @@
+// Output to a file descriptor, gathered until a line end or a full buffer so
+// that a failure shows up no later than the end of the line it hit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/posix_io.h"
+
+namespace pawnloft::platform {
+
+class BufferedWriter {
+ public:
+  explicit BufferedWriter(UniqueFd fd) : fd_(std::move(fd)) {}
+
+  // These fail with the file error numbers.
+  void Write(std::string_view bytes);
+  void Flush();
+  void Sync();
+  // Flushes and closes; the descriptor is closed even when flushing fails.
+  void Close();
+
+  // Closes without writing what is still held and without failing.
+  void Abandon();
+
+ private:
+  UniqueFd fd_;
+  std::string pending_;
+};
+
+}  // namespace pawnloft::platform

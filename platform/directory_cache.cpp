@@ -1,0 +1,75 @@
+#include "platform/directory_cache.h"
+
+#include <dirent.h>
+
+namespace pawnloft::platform {
+namespace {
+
+// File systems stamp directories with a coarse clock (FAT keeps two-second
+// steps), so only a listing this much younger than its directory's last
+// change is trusted.
+constexpr std::time_t kSettleSeconds = 3;
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool ReadListing(const std::string& directory, std::unordered_map<std::string, std::string>& byFoldedName) {
+  DIR* stream = ::opendir(directory.c_str());
+  if (stream == nullptr) return false;
+  while (const dirent* entry = ::readdir(stream)) {
+    const std::string name = entry->d_name;
+    auto [slot, inserted] = byFoldedName.try_emplace(FoldCase(name), name);
+    if (!inserted && name < slot->second) slot->second = name;
+  }
+  ::closedir(stream);
+  return true;
+}
+
+}  // namespace
+
+std::string FoldCase(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
+std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& directory, std::string_view name) {
+  const Listing* listing = CurrentListing(directory);
+  if (listing == nullptr) return std::nullopt;
+  const auto found = listing->byFoldedName.find(FoldCase(name));
+  if (found == listing->byFoldedName.end()) return std::nullopt;
+  return found->second;
+}
+
+const DirectoryCache::Listing* DirectoryCache::CurrentListing(const std::string& directory) {
+  struct stat status {};
+  if (::stat(directory.c_str(), &status) != 0) {
+    listings_.erase(directory);
+    return nullptr;
+  }
+  const auto cached = listings_.find(directory);
+  if (cached != listings_.end()) {
+    const Listing& listing = cached->second;
+    if (listing.settled && listing.device == status.st_dev && listing.inode == status.st_ino &&
+        SameTime(listing.modified, status.st_mtim)) {
+      return &listing;
+    }
+  }
+
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  Listing fresh;
+  if (!ReadListing(directory, fresh.byFoldedName)) {
+    listings_.erase(directory);
+    return nullptr;
+  }
+  fresh.device = status.st_dev;
+  fresh.inode = status.st_ino;
+  fresh.modified = status.st_mtim;
+  fresh.settled = status.st_mtim.tv_sec + kSettleSeconds < now.tv_sec;
+  Listing& stored = listings_[directory] = std::move(fresh);
+  return &stored;
+}
+
+}  // namespace pawnloft::platform

@@ -1,0 +1,42 @@
+// Listings of directories, kept so that a name given in another letter case
+// is found without reading the directory on every open.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace pawnloft::platform {
+
+class DirectoryCache {
+ public:
+  // The spelling on disk of the entry of `directory` (a system path) whose
+  // name equals `name` but for the case of a-z; the smallest in byte order
+  // when there are several.  Nothing when there is none or the directory
+  // cannot be read.
+  std::optional<std::string> FindCaseVariant(const std::string& directory, std::string_view name);
+
+ private:
+  struct Listing {
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    // A directory changed shortly before it was read may change again
+    // without its time stamp moving on; such a listing is read again.
+    bool settled = false;
+    std::unordered_map<std::string, std::string> byFoldedName;
+  };
+
+  const Listing* CurrentListing(const std::string& directory);
+
+  std::unordered_map<std::string, Listing> listings_;
+};
+
+// The name with A-Z turned into a-z; other bytes stay.
+std::string FoldCase(std::string_view name);
+
+}  // namespace pawnloft::platform

@@ -1,0 +1,24 @@
+// The program's files on the local file system.
+#pragma once
+
+#include "platform/file_system.h"
+#include "platform/path_resolver.h"
+
+namespace pawnloft::platform {
+
+class LocalFileSystem : public FileSystem {
+ public:
+  std::string ReadFile(const std::string& path) override;
+  std::unique_ptr<OutputFile> OpenForOutput(const std::string& path) override;
+  std::unique_ptr<OutputFile> OpenForAppend(const std::string& path) override;
+  std::unique_ptr<OutputFile> OpenReplacement(const std::string& path) override;
+  void RemoveFile(const std::string& path) override;
+  std::vector<std::string> ListFiles(const std::string& directory) override;
+  // Overwrites `to`; copying a file onto itself leaves it as it is.
+  void CopyFile(const std::string& from, const std::string& to) override;
+
+ private:
+  PathResolver paths_;
+};
+
+}  // namespace pawnloft::platform

@@ -1,0 +1,146 @@
+#include "platform/output_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "core/failure.h"
+#include "platform/buffered_writer.h"
+#include "platform/os_errors.h"
+#include "platform/path_resolver.h"
+
+namespace pawnloft::platform {
+namespace {
+
+class InPlaceFile : public OutputFile {
+ public:
+  explicit InPlaceFile(UniqueFd fd) : writer_(std::move(fd)) {}
+
+  ~InPlaceFile() override {
+    if (!open_) return;
+    try {
+      writer_.Close();
+    } catch (const Failure&) {
+      // Only Close can report; a file dropped without it keeps what was written.
+    }
+  }
+
+  void Write(std::string_view bytes) override {
+    if (!open_) Fail(error::kBadFileNameOrNumber);
+    writer_.Write(bytes);
+  }
+
+  void Close() override {
+    if (!open_) return;
+    open_ = false;
+    writer_.Close();
+  }
+
+ private:
+  BufferedWriter writer_;
+  bool open_ = true;
+};
+
+class ReplacementFile : public OutputFile {
+ public:
+  ReplacementFile(UniqueFd fd, std::string temporary, std::string target)
+      : writer_(std::move(fd)), temporary_(std::move(temporary)), target_(std::move(target)) {}
+
+  ~ReplacementFile() override {
+    if (state_ == State::kOpen) Discard();
+  }
+
+  void Write(std::string_view bytes) override {
+    RequireOpen();
+    DiscardOnFailure([&] { writer_.Write(bytes); });
+  }
+
+  void Close() override {
+    if (state_ == State::kReplaced) return;
+    RequireOpen();
+    DiscardOnFailure([&] {
+      writer_.Sync();
+      writer_.Close();
+      if (::rename(temporary_.c_str(), target_.c_str()) != 0) FailFile(errno);
+    });
+    state_ = State::kReplaced;
+    SyncDirectory();
+  }
+
+ private:
+  enum class State { kOpen, kReplaced, kDiscarded };
+
+  // A discarded replacement keeps failing with the error that ended it, so it
+  // is never taken for a saved file.
+  void RequireOpen() const {
+    if (state_ == State::kReplaced) Fail(error::kBadFileNameOrNumber);
+    if (state_ == State::kDiscarded) Fail(failure_);
+  }
+
+  template <typename Step>
+  void DiscardOnFailure(Step&& step) {
+    try {
+      step();
+    } catch (const Failure& failure) {
+      failure_ = failure.ErrorNumber();
+      Discard();
+      throw;
+    }
+  }
+
+  void Discard() {
+    writer_.Abandon();
+    ::unlink(temporary_.c_str());
+    state_ = State::kDiscarded;
+  }
+
+  // Makes the rename itself durable.  A directory that cannot be opened for
+  // this, or a file system without directory sync, leaves it to the system.
+  void SyncDirectory() const {
+    const UniqueFd directory(OpenPath(ParentOf(target_), O_RDONLY | O_DIRECTORY));
+    if (!directory) return;
+    if (::fsync(directory.Get()) != 0 && errno != EINVAL) FailFile(errno);
+  }
+
+  BufferedWriter writer_;
+  std::string temporary_;
+  std::string target_;
+  State state_ = State::kOpen;
+  int failure_ = 0;
+};
+
+std::string TemporaryName(const std::string& directory, int attempt) {
+  const std::string name = ".pawnloft-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+  return directory == "/" ? "/" + name : directory + "/" + name;
+}
+
+}  // namespace
+
+std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd) { return std::make_unique<InPlaceFile>(std::move(fd)); }
+
+std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target) {
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (!replacing && errno != ENOENT) FailFile(errno);
+  if (replacing && S_ISDIR(old.st_mode)) Fail(error::kPathFileAccessError);
+  // A file the user may not write is not replaced behind its back either.
+  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) FailFile(errno);
+
+  const std::string directory = ParentOf(target);
+  constexpr int kAttempts = 100;
+  for (int attempt = 0;; ++attempt) {
+    std::string temporary = TemporaryName(directory, attempt);
+    UniqueFd fd(OpenPath(temporary, O_WRONLY | O_CREAT | O_EXCL, replacing ? 0600 : 0666));
+    if (fd) {
+      // Best effort: some file systems (FAT) refuse modes, and the file is
+      // still worth saving there.
+      if (replacing) static_cast<void>(::fchmod(fd.Get(), old.st_mode & 07777));
+      return std::make_unique<ReplacementFile>(std::move(fd), std::move(temporary), target);
+    }
+    if (errno != EEXIST || attempt + 1 == kAttempts) FailFile(errno);
+  }
+}
+
+}  // namespace pawnloft::platform

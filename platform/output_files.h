@@ -1,0 +1,19 @@
+// The two kinds of output file: one written in place, and a replacement that
+// is written beside its target and renamed over it when complete.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/posix_io.h"
+
+namespace pawnloft::platform {
+
+// `fd` is open for writing.
+std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd);
+
+// Creates the temporary file beside `target` (a system path).
+std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target);
+
+}  // namespace pawnloft::platform

@@ -1,0 +1,82 @@
+#include "platform/path_resolver.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "core/failure.h"
+#include "platform/cp437.h"
+#include "platform/os_errors.h"
+
+namespace pawnloft::platform {
+namespace {
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+// The UTF-8 components of a program path; empty components are dropped.
+std::vector<std::string> Components(std::string_view path) {
+  std::vector<std::string> components;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t end = start;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    if (end > start) components.push_back(Cp437ToUtf8(path.substr(start, end - start)));
+    start = end + 1;
+  }
+  return components;
+}
+
+std::string Join(const std::string& directory, const std::string& name) {
+  if (directory.empty()) return name;
+  if (directory.back() == '/') return directory + name;
+  return directory + "/" + name;
+}
+
+// 0, or the errno of a failed stat.
+int StatPath(const std::string& path, struct stat& status) { return ::stat(path.c_str(), &status) == 0 ? 0 : errno; }
+
+}  // namespace
+
+std::string PathResolver::File(std::string_view path) { return Resolve(path, false); }
+
+std::string PathResolver::Directory(std::string_view path) { return Resolve(path, true); }
+
+std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory) {
+  if (path.find('\0') != std::string_view::npos) Fail(error::kBadFileName);
+  const std::vector<std::string> components = Components(path);
+  if (components.empty() && !lastIsDirectory && (path.empty() || !IsSeparator(path.front()))) {
+    Fail(error::kBadFileName);
+  }
+
+  std::string resolved = !path.empty() && IsSeparator(path.front()) ? "/" : "";
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const std::string directory = resolved.empty() ? "." : resolved;
+    std::string candidate = Join(resolved, components[i]);
+    struct stat status {};
+    int statError = StatPath(candidate, status);
+    if (statError == ENOENT) {
+      if (const auto variant = cache_.FindCaseVariant(directory, components[i])) {
+        candidate = Join(resolved, *variant);
+        statError = StatPath(candidate, status);
+      }
+    }
+    const bool mustBeDirectory = lastIsDirectory || i + 1 < components.size();
+    if (mustBeDirectory) {
+      if (statError == ENOENT || statError == ENOTDIR) Fail(error::kPathNotFound);
+      if (statError != 0) FailFile(statError);
+      if (!S_ISDIR(status.st_mode)) Fail(error::kPathNotFound);
+    }
+    resolved = std::move(candidate);
+  }
+  return resolved.empty() ? "." : resolved;
+}
+
+std::string ParentOf(const std::string& systemPath) {
+  const std::size_t slash = systemPath.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return systemPath.substr(0, slash);
+}
+
+}  // namespace pawnloft::platform

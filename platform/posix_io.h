@@ -1,0 +1,41 @@
+// Small helpers over the system's file descriptors.  They hand back errno
+// values; the callers decide which error numbers those become.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pawnloft::platform {
+
+// Owns one file descriptor and closes it when dropped.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept;
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd() { Close(); }
+
+  int Get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  int Release();
+  // 0, or the errno of a failed close (the descriptor is gone either way).
+  int Close();
+
+ private:
+  int fd_ = -1;
+};
+
+// Opens `path`, retrying after an interrupting signal; -1 with errno set on
+// failure.
+int OpenPath(const std::string& path, int flags, unsigned mode = 0);
+
+// Writes every byte; 0, or the errno of the failure.
+int WriteAll(int fd, std::string_view bytes);
+
+// Appends everything up to the end of the file to `out`; 0, or the errno.
+int ReadAll(int fd, std::string& out);
+
+}  // namespace pawnloft::platform
