@@ -1,0 +1,119 @@
+#include "support/scenario.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "app/pawnloft.h"
+#include "club/club_data_file.h"
+#include "core/keys.h"
+#include "core/number_text.h"
+#include "support/screen_text.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+std::filesystem::path MakeTemporaryDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "pawnloft-scenario-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+  return pattern;
+}
+
+}  // namespace
+
+std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members) {
+  std::string bytes;
+  const auto line = [&bytes](std::string_view text) {
+    bytes += text;
+    bytes += "\r\n";
+  };
+  line(clubName);
+  line(date);
+  line(NumberItem(static_cast<float>(members.size())));
+  for (const MemberLines& member : members) {
+    line(member.name);
+    line(member.id);
+    line(member.address);
+    line(member.cityState);
+    for (const float number : member.numbers) line(NumberItem(number));
+  }
+  return bytes;
+}
+
+Scenario::Scenario() : previousDirectory_(std::filesystem::current_path()), root_(MakeTemporaryDirectory()) {
+  std::filesystem::create_directory(root_ / "club");
+  std::filesystem::current_path(root_);
+  console_.OnKeyRequest([this](const platform::Frame& frame) { frames_.push_back(frame); });
+}
+
+Scenario::~Scenario() {
+  std::error_code ignored;
+  std::filesystem::current_path(previousDirectory_, ignored);
+  std::filesystem::remove_all(root_, ignored);
+}
+
+void Scenario::WriteFile(const std::string& path, std::string_view bytes) const {
+  std::ofstream out(root_ / path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string Scenario::ReadFile(const std::string& path) const {
+  std::ifstream in(root_ / path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool Scenario::Exists(const std::string& path) const { return std::filesystem::exists(root_ / path); }
+
+void Scenario::WriteClub(const std::vector<MemberLines>& members, std::string_view clubName,
+                         std::string_view date) const {
+  WriteFile("club/PAWNLOFT.DAT", ClubFileBytes(clubName, date, members));
+}
+
+Scenario& Scenario::Type(std::string_view text) {
+  console_.Type(text);
+  return *this;
+}
+
+Scenario& Scenario::Press(const std::string& key) {
+  console_.Press(key);
+  return *this;
+}
+
+Scenario& Scenario::Enter() { return Press(keys::kEnter); }
+
+void Scenario::Run(std::string_view commandTail) {
+  try {
+    farewell_ = RunPawnloft(program_, commandTail);
+    ended_ = true;
+  } catch (const platform::ScriptEnded&) {
+    ended_ = false;
+  }
+}
+
+bool Scenario::RunCommand(const std::function<void(Program&)>& command) {
+  program_.DataDirectory = "CLUB/";
+  LoadClubData(program_, program_.DataDirectory);
+  try {
+    command(program_);
+    return true;
+  } catch (const platform::ScriptEnded&) {
+    return false;
+  }
+}
+
+const platform::Frame& Scenario::FrameAtKey(std::size_t n) const { return frames_.at(n - 1); }
+
+std::string Scenario::Row(int row, int firstColumn, int lastColumn) const {
+  return RowText(Screen(), row, firstColumn, lastColumn);
+}
+
+std::string Scenario::TrimmedRow(int row) const { return testing_support::TrimmedRow(Screen(), row); }
+
+int Scenario::AttributeAt(int row, int column) const { return Attribute(Screen(), row, column); }
+
+}  // namespace pawnloft::testing_support
