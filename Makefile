@@ -1,12 +1,19 @@
 # Convenience targets; CMake does the real work.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs; FUZZ_TARGETS picks some of them.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
+# Extra options for the benchmark binary, e.g. BENCH_FLAGS=--benchmark_filter=Load
+BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 CLUB ?= $(BUILD)/club
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test sanitize clean
+.PHONY: all build run test sanitize bench fuzz clean
 
 all: build
 
@@ -24,5 +31,26 @@ test: build
 sanitize:
 	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DPAWNLOFT_SANITIZE=ON"
 
+# Benchmarks need Google Benchmark (Debian/Ubuntu: libbenchmark-dev).  They
+# work in $$TMPDIR, which should be on the disk the club lives on.
+bench:
+	cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWNLOFT_BENCHMARKS=ON -DPAWNLOFT_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	./$(BENCH_BUILD)/bench/pawnloft_benchmarks $(BENCH_FLAGS)
+	for probe in $(BENCH_BUILD)/bench/pawnloft_*_probe; do ./$$probe || exit 1; done
+
+# Fuzz targets need clang with libFuzzer (Debian/Ubuntu: clang).  Each runs
+# FUZZ_SECONDS on a working copy of its seed corpus under $(FUZZ_BUILD);
+# inputs that crash are left in $(FUZZ_BUILD)/crashes/<target>/.
+fuzz:
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWNLOFT_FUZZ=ON -DPAWNLOFT_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/crashes/$$target && \
+	  ./$(FUZZ_BUILD)/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$target/ \
+	    $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -12,6 +12,8 @@ namespace {
 
 constexpr LocationCode kClubDataFileCode = 7000;
 constexpr char kLineEnd[] = "\r\n";
+// Enough for most members, so that the text is seldom moved while it grows.
+constexpr std::size_t kBytesPerMemberGuess = 160;
 
 bool IsMissingFile(const Failure& failure) {
   return failure.ErrorNumber() == error::kFileNotFound || failure.ErrorNumber() == error::kPathNotFound;
@@ -19,7 +21,7 @@ bool IsMissingFile(const Failure& failure) {
 
 // A number line of the file; anything but a number is a damaged file.
 double ReadNumberLine(TextReader& reader) {
-  const auto value = WholeNumber(reader.ReadLine());
+  const auto value = WholeNumber(reader.ReadLineView());
   if (!value) Fail(error::kTypeMismatch);
   return *value;
 }
@@ -40,7 +42,7 @@ void ReadClubDataFile(Program& p, const std::string& directory) {
   p.ClubInfo.memberCount = count;
   for (int i = 1; i <= count; ++i) {
     Member& member = p.MemberTable[i];
-    for (int f = field::kName; f <= field::kCityState; ++f) member.text[static_cast<std::size_t>(f)] = reader.ReadLine();
+    for (int f = field::kName; f <= field::kCityState; ++f) member.text[static_cast<std::size_t>(f)] = reader.ReadLineView();
     for (int f = field::kClubRating; f <= field::kSpeedGames; ++f) {
       member.number[static_cast<std::size_t>(f)] = ToSingle(ReadNumberLine(reader));
     }
@@ -49,7 +51,8 @@ void ReadClubDataFile(Program& p, const std::string& directory) {
 
 std::string ClubDataText(const Program& p) {
   std::string text;
-  const auto line = [&text](const std::string& value) { text += value + kLineEnd; };
+  text.reserve(kBytesPerMemberGuess * static_cast<std::size_t>(p.ClubInfo.memberCount + 1));
+  const auto line = [&text](std::string_view value) { text.append(value).append(kLineEnd); };
   line(p.ClubInfo.name);
   line(p.ClubInfo.date);
   line(NumberItem(p.ClubInfo.memberCount));

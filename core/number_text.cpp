@@ -1,8 +1,11 @@
 #include "core/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#include "core/failure.h"
 
 namespace pawnloft {
 namespace {
@@ -10,48 +13,61 @@ namespace {
 constexpr int kSignificantDigits = 7;
 
 struct Decimal {
-  std::string digits;  // d1..dk, no trailing zeros, at least one digit
-  int firstExponent;   // power of ten of d1
+  std::string digits;     // d1..dk, no trailing zeros, at least one digit
+  int firstExponent = 0;  // power of ten of d1
 };
 
-// Rounds |value| to 7 significant digits; printf rounds from the exact
-// binary value, so carries such as 9999999.5 -> 1E+07 come out right.
+// Rounds |value| to 7 significant digits from the exact binary value, so
+// carries such as 9999999.5 -> 1E+07 come out right.
 Decimal ToDecimal(double magnitude) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
-  std::string text(buffer);
-  const auto e = text.find('e');
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                     kSignificantDigits - 1);
+  const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  const std::size_t e = text.find('e');
   Decimal decimal;
-  for (std::size_t i = 0; i < e; ++i) {
-    if (text[i] != '.') decimal.digits += text[i];
+  for (const char c : text.substr(0, e)) {
+    if (c != '.') decimal.digits += c;
   }
   while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
-  decimal.firstExponent = std::atoi(text.c_str() + e + 1);
+  std::string_view exponent = text.substr(e + 1);
+  if (exponent.front() == '+') exponent.remove_prefix(1);
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.firstExponent);
   return decimal;
 }
 
 std::string FixedForm(const std::string& digits, int lastExponent) {
   const int k = static_cast<int>(digits.size());
   const int integerDigits = k + lastExponent;
-  if (integerDigits <= 0) return "." + std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
-  if (lastExponent >= 0) return digits + std::string(static_cast<std::size_t>(lastExponent), '0');
-  const auto split = static_cast<std::size_t>(integerDigits);
-  return digits.substr(0, split) + "." + digits.substr(split);
+  std::string text;
+  if (integerDigits <= 0) {
+    text.append(".").append(static_cast<std::size_t>(-integerDigits), '0').append(digits);
+  } else if (lastExponent >= 0) {
+    text.append(digits).append(static_cast<std::size_t>(lastExponent), '0');
+  } else {
+    const auto split = static_cast<std::size_t>(integerDigits);
+    text.append(digits, 0, split).append(".").append(digits, split);
+  }
+  return text;
 }
 
 std::string ExponentForm(const std::string& digits, int firstExponent) {
   std::string text(1, digits[0]);
-  if (digits.size() > 1) text += "." + digits.substr(1);
-  char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "E%c%02d", firstExponent < 0 ? '-' : '+', std::abs(firstExponent));
-  return text + exponent;
+  if (digits.size() > 1) text.append(".").append(digits, 1);
+  const int magnitude = std::abs(firstExponent);
+  text.append(firstExponent < 0 ? "E-" : "E+");
+  if (magnitude < 10) text += '0';
+  return text.append(std::to_string(magnitude));
 }
 
 }  // namespace
 
 std::string NumberText(float value) {
   if (value == 0.0f) return " 0";
-  const std::string sign = value < 0.0f ? "-" : " ";
+  // Single precision's infinities and NaN have no number text; the program
+  // takes them for an overflow wherever they come from.
+  if (!std::isfinite(value)) Fail(error::kOverflow);
+  const char* sign = value < 0.0f ? "-" : " ";
   const Decimal decimal = ToDecimal(std::fabs(static_cast<double>(value)));
   const int k = static_cast<int>(decimal.digits.size());
   const int lastExponent = decimal.firstExponent - (k - 1);
@@ -61,6 +77,6 @@ std::string NumberText(float value) {
   return sign + ExponentForm(decimal.digits, decimal.firstExponent);
 }
 
-std::string NumberItem(float value) { return NumberText(value) + " "; }
+std::string NumberItem(float value) { return NumberText(value) += ' '; }
 
 }  // namespace pawnloft

@@ -7,7 +7,8 @@ namespace pawnloft {
 
 // A minus sign or one blank, then the value rounded to 7 significant digits in
 // fixed or exponent form (" 1500", " 12.5", " .5", "-3", " 1E+07").  16-bit
-// integers are exact in single precision and print the same way.
+// integers are exact in single precision and print the same way.  Infinity
+// and NaN are failure 6 (overflow).
 std::string NumberText(float value);
 
 // The printed item: NumberText followed by one blank.

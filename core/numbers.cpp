@@ -1,9 +1,12 @@
 #include "core/numbers.h"
 
-#include <cfloat>
 #include <algorithm>
+#include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "core/failure.h"
@@ -32,6 +35,42 @@ long OrderOfMagnitude(const std::string& token) {
   return order;
 }
 
+// The digits of a number as one whole number and a power of ten.
+struct DecimalDigits {
+  std::uint64_t mantissa = 0;
+  int significantDigits = 0;  // leading zeros not counted
+  long exponent = 0;
+};
+
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value in one correctly rounded step when both the mantissa and the
+// power of ten are exact doubles, which covers every number the program
+// writes itself; nothing otherwise.
+std::optional<double> ExactValue(const DecimalDigits& decimal) {
+  constexpr std::uint64_t kExactMantissaLimit = std::uint64_t{1} << 53;
+  constexpr long kLastExactPower = static_cast<long>(kExactPowersOfTen.size()) - 1;
+  if (decimal.significantDigits == 0) return 0.0;
+  if (decimal.significantDigits > 19 || decimal.mantissa > kExactMantissaLimit) return std::nullopt;
+  if (decimal.exponent < -kLastExactPower || decimal.exponent > kLastExactPower) return std::nullopt;
+  const auto mantissa = static_cast<double>(decimal.mantissa);
+  const double power = kExactPowersOfTen[static_cast<std::size_t>(std::labs(decimal.exponent))];
+  return decimal.exponent < 0 ? mantissa / power : mantissa * power;
+}
+
+// The general case, for long mantissas and large exponents.
+double ConvertedValue(std::string_view number) {
+  double value = 0.0;
+  const auto [end, status] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (status != std::errc::result_out_of_range) return value;
+  std::string token(number);
+  std::replace(token.begin(), token.end(), 'E', 'e');
+  return OrderOfMagnitude(token) > 0 ? HUGE_VAL : 0.0;
+}
+
 // Parses the leading number of `text`; `length` is how many characters it took
 // (0 when there is no number).
 double ParseLeadingNumber(std::string_view text, std::size_t& length) {
@@ -41,29 +80,38 @@ double ParseLeadingNumber(std::string_view text, std::size_t& length) {
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-  std::string token;
+  const std::size_t start = i;
+  DecimalDigits decimal;
   bool anyDigit = false;
-  while (i < text.size() && IsDigit(text[i])) token += text[i++], anyDigit = true;
+  const auto takeDigit = [&](char digit) {
+    anyDigit = true;
+    if (decimal.mantissa == 0 && digit == '0') return;
+    if (++decimal.significantDigits <= 19) decimal.mantissa = decimal.mantissa * 10 + static_cast<unsigned>(digit - '0');
+  };
+  while (i < text.size() && IsDigit(text[i])) takeDigit(text[i++]);
   if (i < text.size() && text[i] == '.') {
-    token += text[i++];
-    while (i < text.size() && IsDigit(text[i])) token += text[i++], anyDigit = true;
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) {
+      takeDigit(text[i++]);
+      --decimal.exponent;
+    }
   }
   if (!anyDigit) return 0.0;
   length = i;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-    if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) exponent += text[j++];
-      token += exponent;
+    const bool negativeExponent = j < text.size() && text[j] == '-';
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    long exponent = 0;
+    while (j < text.size() && IsDigit(text[j])) {
+      exponent = std::min(exponent * 10 + (text[j++] - '0'), 1'000'000'000L);
       length = j;
     }
+    decimal.exponent += negativeExponent ? -exponent : exponent;
   }
 
-  double value = 0.0;
-  const auto [end, status] = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (status == std::errc::result_out_of_range) value = OrderOfMagnitude(token) > 0 ? HUGE_VAL : 0.0;
+  const std::optional<double> exact = ExactValue(decimal);
+  const double value = exact ? *exact : ConvertedValue(text.substr(start, length - start));
   return negative ? -value : value;
 }
 
@@ -78,8 +126,9 @@ std::optional<double> WholeNumber(std::string_view line) {
   std::size_t length = 0;
   const double value = ParseLeadingNumber(line, length);
   if (length == 0) return std::nullopt;
-  const auto rest = line.substr(length).find_first_not_of(" \t");
-  if (rest != std::string_view::npos) return std::nullopt;
+  for (const char c : line.substr(length)) {
+    if (c != ' ' && c != '\t') return std::nullopt;
+  }
   return value;
 }
 

@@ -20,11 +20,11 @@ void TextReader::SkipLineEnd() {
   if (position_ < contents_.size() && contents_[position_] == '\n') ++position_;
 }
 
-std::string TextReader::ReadLine() {
+std::string_view TextReader::ReadLineView() {
   if (AtEnd()) Fail(error::kInputPastEnd);
   const std::size_t start = position_;
   while (position_ < contents_.size() && !IsLineEnd(contents_[position_])) ++position_;
-  std::string line = contents_.substr(start, position_ - start);
+  const std::string_view line = std::string_view(contents_).substr(start, position_ - start);
   SkipLineEnd();
   return line;
 }

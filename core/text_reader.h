@@ -16,7 +16,9 @@ class TextReader {
   bool AtEnd() const { return position_ >= contents_.size(); }
 
   // The rest of the current line without its line end; failure 62 at the end.
-  std::string ReadLine();
+  std::string ReadLine() { return std::string(ReadLineView()); }
+  // The same, as a view into the reader's text, valid while the reader lives.
+  std::string_view ReadLineView();
 
   // One item: leading blanks and line ends skipped; a quoted text up to its
   // closing quote, otherwise the text up to the next comma or line end with

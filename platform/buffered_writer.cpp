@@ -14,6 +14,11 @@ constexpr std::size_t kBufferSize = 8192;
 }  // namespace
 
 void BufferedWriter::Write(std::string_view bytes) {
+  if (pending_.empty() && bytes.size() >= kBufferSize) {
+    // A whole file written at once goes out without a copy.
+    if (const int writeError = WriteAll(fd_.Get(), bytes); writeError != 0) FailFile(writeError);
+    return;
+  }
   pending_ += bytes;
   if (pending_.size() >= kBufferSize || bytes.find('\n') != std::string_view::npos) Flush();
 }

@@ -35,28 +35,38 @@ std::string FoldCase(std::string_view name) {
 }
 
 std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& directory, std::string_view name) {
-  const Listing* listing = CurrentListing(directory);
-  if (listing == nullptr) return std::nullopt;
-  const auto found = listing->byFoldedName.find(FoldCase(name));
-  if (found == listing->byFoldedName.end()) return std::nullopt;
-  return found->second;
-}
-
-const DirectoryCache::Listing* DirectoryCache::CurrentListing(const std::string& directory) {
   struct stat status {};
   if (::stat(directory.c_str(), &status) != 0) {
     listings_.erase(directory);
-    return nullptr;
+    return std::nullopt;
   }
-  const auto cached = listings_.find(directory);
-  if (cached != listings_.end()) {
-    const Listing& listing = cached->second;
-    if (listing.settled && listing.device == status.st_dev && listing.inode == status.st_ino &&
-        SameTime(listing.modified, status.st_mtim)) {
-      return &listing;
-    }
-  }
+  const std::string folded = FoldCase(name);
+  const auto find = [&folded](const Listing& listing) -> std::optional<std::string> {
+    const auto found = listing.byFoldedName.find(folded);
+    if (found == listing.byFoldedName.end()) return std::nullopt;
+    return found->second;
+  };
 
+  if (const Listing* kept = KeptListing(directory, status)) {
+    if (auto found = find(*kept)) return found;
+    if (kept->settled) return std::nullopt;
+  }
+  const Listing* fresh = ReadAgain(directory, status);
+  if (fresh == nullptr) return std::nullopt;
+  return find(*fresh);
+}
+
+const DirectoryCache::Listing* DirectoryCache::KeptListing(const std::string& directory,
+                                                           const struct stat& status) const {
+  const auto kept = listings_.find(directory);
+  if (kept == listings_.end()) return nullptr;
+  const Listing& listing = kept->second;
+  const bool unchanged = listing.device == status.st_dev && listing.inode == status.st_ino &&
+                         SameTime(listing.modified, status.st_mtim);
+  return unchanged ? &listing : nullptr;
+}
+
+const DirectoryCache::Listing* DirectoryCache::ReadAgain(const std::string& directory, const struct stat& status) {
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   Listing fresh;

@@ -17,7 +17,8 @@ class DirectoryCache {
   // The spelling on disk of the entry of `directory` (a system path) whose
   // name equals `name` but for the case of a-z; the smallest in byte order
   // when there are several.  Nothing when there is none or the directory
-  // cannot be read.
+  // cannot be read.  A spelling found may have gone since the listing was
+  // read: the caller checks it on disk.
   std::optional<std::string> FindCaseVariant(const std::string& directory, std::string_view name);
 
  private:
@@ -26,12 +27,17 @@ class DirectoryCache {
     ino_t inode = 0;
     timespec modified{};
     // A directory changed shortly before it was read may change again
-    // without its time stamp moving on; such a listing is read again.
+    // without its time stamp moving on; a name missing from such a listing
+    // is looked for again on disk.
     bool settled = false;
     std::unordered_map<std::string, std::string> byFoldedName;
   };
 
-  const Listing* CurrentListing(const std::string& directory);
+  // The listing kept for the directory when the directory has not changed
+  // since, or nothing.
+  const Listing* KeptListing(const std::string& directory, const struct stat& status) const;
+  // Reads the listing anew and keeps it; nothing when it cannot be read.
+  const Listing* ReadAgain(const std::string& directory, const struct stat& status);
 
   std::unordered_map<std::string, Listing> listings_;
 };

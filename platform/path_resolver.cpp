@@ -56,9 +56,14 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory) {
     struct stat status {};
     int statError = StatPath(candidate, status);
     if (statError == ENOENT) {
+      // A variant that has gone since its directory was read counts for
+      // nothing: the name keeps the spelling given.
       if (const auto variant = cache_.FindCaseVariant(directory, components[i])) {
-        candidate = Join(resolved, *variant);
-        statError = StatPath(candidate, status);
+        std::string variantPath = Join(resolved, *variant);
+        if (StatPath(variantPath, status) == 0) {
+          candidate = std::move(variantPath);
+          statError = 0;
+        }
       }
     }
     const bool mustBeDirectory = lastIsDirectory || i + 1 < components.size();

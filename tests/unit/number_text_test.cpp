@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/failure.h"
+
 namespace pawnloft {
 namespace {
 
@@ -55,6 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
     Denormals, NumberTextTest,
     testing::Values(NumberCase{std::numeric_limits<float>::denorm_min(), " 1.401298E-45"},
                     NumberCase{FLT_MIN, " 1.175494E-38"}, NumberCase{-FLT_MIN / 2, "-5.877472E-39"}));
+
+TEST(NumberText, InfinityAndNaNAreAnOverflow) {
+  for (const float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()}) {
+    try {
+      NumberText(value);
+      ADD_FAILURE() << value << " gave a text";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.ErrorNumber(), error::kOverflow);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace pawnloft

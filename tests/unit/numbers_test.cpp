@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "core/failure.h"
@@ -36,6 +37,26 @@ TEST(LeadingNumber, HugeMagnitudesBecomeInfinite) {
   EXPECT_TRUE(std::isinf(LeadingNumber(std::string(400, '9'))));
   EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
   EXPECT_LT(LeadingNumber("-1e99999999999999999999"), 0.0);
+}
+
+// Short numbers take a quick path and long ones the general conversion;
+// both must give the double nearest to the decimal value.
+TEST(LeadingNumber, GivesTheNearestDouble) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"0.1", 0.1},
+               {"4.35", 4.35},
+               {"2.5e-3", 2.5e-3},
+               {"1e22", 1e22},
+               {"1e23", 1e23},
+               {"1.5E-30", 1.5e-30},
+               {"9007199254740993", 9007199254740992.0},
+               {"123456789012345678901", 123456789012345678901.0},
+               {"1.0000000000000000000001", 1.0},
+               {"0000000000000000000000012.5", 12.5},
+               {"1.7976931348623157e308", DBL_MAX}};
+  for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {

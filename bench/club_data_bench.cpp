@@ -1,0 +1,123 @@
+// Loading and saving a club of 500 members against reading and writing the
+// same bytes with bare system calls.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "club/club_data_file.h"
+#include "comparison.h"
+#include "support/bench_club.h"
+
+namespace pawnloft::bench {
+namespace {
+
+constexpr int kMembers = MemberCapacity;
+constexpr char kFileOnDisk[] = "club/pawnloft.dat";
+
+// One club on disk for all these benchmarks.
+struct SavedClub {
+  SavedClub() {
+    FillClub(local.program, kMembers);
+    SaveClubData(local.program, kClubDirectory);
+    bytes = local.files.ReadFile(kFileOnDisk);
+  }
+
+  ScratchDirectory scratch;
+  LocalProgram local;
+  std::string bytes;
+};
+
+SavedClub& Club() {
+  static SavedClub club;
+  return club;
+}
+
+void Check(bool ok, const char* what) {
+  if (!ok) throw std::runtime_error(what);
+}
+
+void CountBytes(benchmark::State& state, const SavedClub& club) {
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(club.bytes.size()));
+}
+
+void LoadClubData(benchmark::State& state) {
+  SavedClub& club = Club();
+  for (auto _ : state) {
+    pawnloft::LoadClubData(club.local.program, kClubDirectory);
+    benchmark::DoNotOptimize(club.local.program.ClubInfo.memberCount);
+  }
+  CountBytes(state, club);
+}
+BENCHMARK(LoadClubData);
+
+void ReadRawBytes(benchmark::State& state) {
+  SavedClub& club = Club();
+  for (auto _ : state) benchmark::DoNotOptimize(ReadRawFile(kFileOnDisk));
+  CountBytes(state, club);
+}
+BENCHMARK(ReadRawBytes);
+
+// The least a loader must do beyond the read: find every line.
+void ReadRawAndSplitLines(benchmark::State& state) {
+  SavedClub& club = Club();
+  for (auto _ : state) {
+    const std::string bytes = ReadRawFile(kFileOnDisk);
+    std::size_t lines = 0;
+    for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1)) ++lines;
+    Check(lines == 3 + 10 * kMembers, "line count");
+  }
+  CountBytes(state, club);
+}
+BENCHMARK(ReadRawAndSplitLines);
+
+void SaveClubData(benchmark::State& state) {
+  SavedClub& club = Club();
+  for (auto _ : state) pawnloft::SaveClubData(club.local.program, kClubDirectory);
+  CountBytes(state, club);
+}
+BENCHMARK(SaveClubData);
+
+void WriteRaw(const std::string& path, const std::string& bytes, bool durable) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  Check(fd >= 0, "open");
+  Check(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "write");
+  if (durable) Check(::fsync(fd) == 0, "fsync");
+  ::close(fd);
+}
+
+// The bare write of the bytes in place: what a save costs without any care
+// for a crash half-way.
+void WriteRawBytes(benchmark::State& state) {
+  SavedClub& club = Club();
+  for (auto _ : state) WriteRaw(kFileOnDisk, club.bytes, false);
+  CountBytes(state, club);
+}
+BENCHMARK(WriteRawBytes);
+
+// The bare form of a safe replacement: a new file beside the old one, synced,
+// renamed over it, and the directory synced.
+void ReplaceRawBytes(benchmark::State& state) {
+  SavedClub& club = Club();
+  for (auto _ : state) {
+    WriteRaw("club/raw.tmp", club.bytes, true);
+    Check(::rename("club/raw.tmp", kFileOnDisk) == 0, "rename");
+    const int directory = ::open("club", O_RDONLY | O_DIRECTORY);
+    Check(directory >= 0 && ::fsync(directory) == 0, "fsync of the directory");
+    ::close(directory);
+  }
+  CountBytes(state, club);
+}
+BENCHMARK(ReplaceRawBytes);
+
+const bool registered = Compare({"club data load", "LoadClubData", "ReadRawBytes", 2.0}) &&
+                        Compare({"club data load (line split)", "LoadClubData", "ReadRawAndSplitLines", 0}) &&
+                        Compare({"club data save (safe)", "SaveClubData", "ReplaceRawBytes", 2.0}) &&
+                        Compare({"club data save (bare write)", "SaveClubData", "WriteRawBytes", 0});
+
+}  // namespace
+}  // namespace pawnloft::bench

@@ -1,0 +1,88 @@
+// 20,000 game records appended to the history files of a 500-member club, as
+// a long run of posted games does, against a bare loop that opens, appends
+// one line and closes.  Some files are spelt on disk in another letter case
+// than the program asks for, and the data directory is named in capitals.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "club/member_file_name.h"
+#include "comparison.h"
+#include "core/text.h"
+#include "records/game_record.h"
+#include "support/bench_club.h"
+
+namespace pawnloft::bench {
+namespace {
+
+constexpr int kMembers = MemberCapacity;
+constexpr int kAppends = 20'000;
+
+// Every third member's file is spelt in capitals on disk.
+bool SpeltInCapitals(int member) { return member % 3 == 0; }
+
+struct ClubWithHistories {
+  ClubWithHistories() {
+    Program& p = local.program;
+    FillClub(p, kMembers);
+    p.DataDirectory = kClubDirectory;
+    for (int member = 1; member <= kMembers; ++member) {
+      const std::string stem = RecordFileStem(p.MemberTable[member].Name());
+      const std::string path =
+          std::string(kClubDirectoryOnDisk) + (SpeltInCapitals(member) ? UpperCase(stem) : stem) + ".DAT";
+      std::ofstream(path, std::ios::binary) << "\"11-30-2026\",\" 1\",\"CLUB\",1500,\"Clark003, Bo\",1450,12\r\n";
+      pathsOnDisk.push_back(path);
+    }
+  }
+
+  ScratchDirectory scratch;
+  LocalProgram local;
+  std::vector<std::string> pathsOnDisk;
+};
+
+ClubWithHistories& Club() {
+  static ClubWithHistories club;
+  return club;
+}
+
+int MemberOfAppend(int append) { return append % kMembers + 1; }
+int OpponentOfAppend(int append) { return (append * 7 + 3) % kMembers + 1; }
+
+void AppendGameRecords(benchmark::State& state) {
+  Program& p = Club().local.program;
+  for (auto _ : state) {
+    for (int append = 0; append < kAppends; ++append) {
+      p.CurrentMember = static_cast<std::int16_t>(MemberOfAppend(append));
+      AppendGameRecord(p, append % 2 == 0 ? 1.0f : 0.5f, OpponentOfAppend(append), static_cast<std::int16_t>(append % 40 - 20));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kAppends);
+}
+BENCHMARK(AppendGameRecords)->Unit(benchmark::kMillisecond);
+
+void AppendLinesRaw(benchmark::State& state) {
+  const std::vector<std::string>& paths = Club().pathsOnDisk;
+  const std::string line = "\"12-23-2026\",\" 1\",\"CLUB\",1500,\"Adams001, John\",1600,20\r\n";
+  for (auto _ : state) {
+    for (int append = 0; append < kAppends; ++append) {
+      const int fd = ::open(paths[static_cast<std::size_t>(MemberOfAppend(append) - 1)].c_str(),
+                            O_WRONLY | O_CREAT | O_APPEND, 0666);
+      if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        throw std::runtime_error("cannot append");
+      }
+      ::close(fd);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kAppends);
+}
+BENCHMARK(AppendLinesRaw)->Unit(benchmark::kMillisecond);
+
+const bool registered = Compare({"20,000 history appends", "AppendGameRecords", "AppendLinesRaw", 0});
+
+}  // namespace
+}  // namespace pawnloft::bench

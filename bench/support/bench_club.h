@@ -1,0 +1,58 @@
+// What the benchmarks and probes work on: a scratch directory on the local
+// disk, a program on the local file system with stand-ins for the rest, and a
+// made-up club of realistic members.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "club/program.h"
+#include "platform/local_file_system.h"
+#include "platform/scripted_console.h"
+#include "support/fake_services.h"
+
+namespace pawnloft::bench {
+
+// A fresh directory under $TMPDIR (or /tmp) holding an empty "club"
+// directory, made the current directory; removed with its contents, and the
+// previous current directory restored, when dropped.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::filesystem::path& Path() const { return root_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path root_;
+};
+
+// The club directory as the command line names it: in capitals, while the
+// directory on disk is "club", so every path goes through the case lookup the
+// way it does in use.
+inline constexpr char kClubDirectory[] = "CLUB/";
+inline constexpr char kClubDirectoryOnDisk[] = "club/";
+
+// A program on the local file system; scripted keys, a fixed date, and a
+// printer and shell that only record.
+struct LocalProgram {
+  platform::ScriptedConsole console;
+  platform::LocalFileSystem files;
+  testing_support::RecordingPrinter printer;
+  testing_support::RecordingShell shell;
+  testing_support::FixedClock clock{"12-23-2026"};
+  platform::Services services{console, files, printer, shell, clock};
+  Program program{services};
+};
+
+// The bytes of a file by bare system calls: open, one read, close.
+std::string ReadRawFile(const char* path);
+
+// Fills ClubInfo and members 1..count with made-up members whose history
+// file stems are all different ("Adams001", "Baker002", ...).
+void FillClub(Program& p, int count);
+
+}  // namespace pawnloft::bench
