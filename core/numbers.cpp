@@ -26,11 +26,14 @@ long OrderOfMagnitude(const std::string& token) {
   long order = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
   if (e != std::string::npos) {
     const char* digits = token.data() + e + 1 + (token[e + 1] == '+');
+    // Beyond a million the order of magnitude tells nothing more, and the
+    // sum below stays far from the limits of long.
+    constexpr long kFarOrder = 1'000'000;
     long exponent = 0;
     if (std::from_chars(digits, token.data() + token.size(), exponent).ec != std::errc()) {
-      exponent = *digits == '-' ? -1'000'000 : 1'000'000;
+      exponent = *digits == '-' ? -kFarOrder : kFarOrder;
     }
-    order += exponent;
+    order += std::clamp(exponent, -kFarOrder, kFarOrder);
   }
   return order;
 }

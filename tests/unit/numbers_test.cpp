@@ -37,6 +37,9 @@ TEST(LeadingNumber, HugeMagnitudesBecomeInfinite) {
   EXPECT_TRUE(std::isinf(LeadingNumber(std::string(400, '9'))));
   EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
   EXPECT_LT(LeadingNumber("-1e99999999999999999999"), 0.0);
+  // Exponents at the very limits of a 64-bit integer.
+  EXPECT_TRUE(std::isinf(LeadingNumber("9223372036854775807E9223372036854775807")));
+  EXPECT_EQ(LeadingNumber("92233720368547758070E-9223372036854775808"), 0.0);
 }
 
 // Short numbers take a quick path and long ones the general conversion;
