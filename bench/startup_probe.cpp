@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -28,7 +30,18 @@ using Clock = std::chrono::steady_clock;
 constexpr double kPeakGoalMiB = 8;
 constexpr char kMeasureOption[] = "--measure";
 
+// The peak resident size of this process image.  getrusage's maxrss would
+// also count the process that started it: the kernel carries that one's
+// peak over the exec.
 long PeakKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return 0;
+}
+
+long MaxRssKiB() {
   rusage usage {};
   ::getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
@@ -45,12 +58,14 @@ int Measure(const char* directory) {
   const Clock::time_point start = Clock::now();
   std::optional<double> firstFrameMs;
   long firstFrameKiB = 0;
+  long firstFrameMaxRssKiB = 0;
   {
     LocalProgram local;
     local.console.OnKeyRequest([&](const platform::Frame&) {
       if (firstFrameMs) return;
       firstFrameMs = MillisecondsSince(start);
       firstFrameKiB = PeakKiB();
+      firstFrameMaxRssKiB = MaxRssKiB();
     });
     try {
       RunPawnloft(local.program, kClubDirectory);
@@ -74,6 +89,8 @@ int Measure(const char* directory) {
               "peak memory at the first frame", firstFrameKiB, entryKiB,
               static_cast<double>(firstFrameKiB) / static_cast<double>(entryKiB), kPeakGoalMiB,
               peakMiB <= kPeakGoalMiB ? "met" : "MISSED");
+  std::printf("%-34s %9ld KiB  (getrusage, with the peak of the process that started it)\n",
+              "maxrss at the first frame", firstFrameMaxRssKiB);
   return 0;
 }
 
