@@ -67,14 +67,14 @@ std::string NumberText(float value) {
   // Single precision's infinities and NaN have no number text; the program
   // takes them for an overflow wherever they come from.
   if (!std::isfinite(value)) Fail(error::kOverflow);
-  const char* sign = value < 0.0f ? "-" : " ";
+  std::string text(1, value < 0.0f ? '-' : ' ');
   const Decimal decimal = ToDecimal(std::fabs(static_cast<double>(value)));
   const int k = static_cast<int>(decimal.digits.size());
   const int lastExponent = decimal.firstExponent - (k - 1);
   if (std::abs(lastExponent) <= kSignificantDigits && k + lastExponent <= kSignificantDigits) {
-    return sign + FixedForm(decimal.digits, lastExponent);
+    return text += FixedForm(decimal.digits, lastExponent);
   }
-  return sign + ExponentForm(decimal.digits, decimal.firstExponent);
+  return text += ExponentForm(decimal.digits, decimal.firstExponent);
 }
 
 std::string NumberItem(float value) { return NumberText(value) += ' '; }
