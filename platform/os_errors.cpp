@@ -65,11 +65,26 @@ int FileErrorNumber(int osError) {
   }
 }
 
-// A full device is a printer out of paper; every other write failure (EIO,
-// EPIPE from a spooler that went away, ...) is a device I/O error.
+// The printer only speaks in device errors:
+// ENOSPC (a full device)                  27 out of paper
+// ETIMEDOUT                               24 device timeout
+// anything else (EIO, EPIPE from a        57 device I/O error
+//   spooler that went away, ...); a spooler that ends with a failure status
+//   is a device I/O error too
+// no printer reachable                    25 device fault
 int PrinterErrorNumber(int osError) {
-  return osError == ENOSPC ? error::kOutOfPaper : error::kDeviceIoError;
+  switch (osError) {
+    case ENOSPC:
+      return error::kOutOfPaper;
+    case ETIMEDOUT:
+      return error::kDeviceTimeout;
+    default:
+      return error::kDeviceIoError;
+  }
 }
+
+// Like a printer that is switched off or not connected.
+int PrinterUnavailableNumber() { return error::kDeviceFault; }
 
 // No process could be made (fork's EAGAIN or ENOMEM): out of memory; a
 // program that could not be executed is reported like a file that could not

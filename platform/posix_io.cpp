@@ -1,6 +1,7 @@
 #include "platform/posix_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +48,26 @@ int WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return 0;
+}
+
+int WriteAllToPipe(int fd, std::string_view bytes) {
+  sigset_t brokenPipe;
+  sigemptyset(&brokenPipe);
+  sigaddset(&brokenPipe, SIGPIPE);
+  sigset_t pendingBefore;
+  sigpending(&pendingBefore);
+  sigset_t previousMask;
+  pthread_sigmask(SIG_BLOCK, &brokenPipe, &previousMask);
+
+  const int result = WriteAll(fd, bytes);
+  // Take back the signal this write raised, unless one was already waiting.
+  if (result == EPIPE && !sigismember(&pendingBefore, SIGPIPE)) {
+    const timespec noWait = {};
+    while (sigtimedwait(&brokenPipe, nullptr, &noWait) < 0 && errno == EINTR) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  return result;
 }
 
 int ReadAll(int fd, std::string& out) {
