@@ -81,7 +81,14 @@ TEST(SystemShell, RunsTheShellToItsEndWithDefaultSignals) {
   ::sigprocmask(SIG_SETMASK, &previousMask, nullptr);
   ::sigaction(SIGPIPE, &previous, nullptr);
   EXPECT_EQ(dir.ReadFile("left.txt"), "left\n");
-  EXPECT_EQ(dir.ReadFile("signals.txt"), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+  // Signals 1 to 31; the C library keeps some of the ones above for itself.
+  const std::string signals = dir.ReadFile("signals.txt");
+  for (const char* line : {"SigBlk:\t", "SigIgn:\t"}) {
+    const std::size_t at = signals.find(line);
+    ASSERT_NE(at, std::string::npos) << signals;
+    const unsigned long long bits = std::stoull(signals.substr(at + 8, 16), nullptr, 16);
+    EXPECT_EQ(bits & 0x7fffffffU, 0U) << line << signals;
+  }
 }
 
 TEST(SystemShell, AShellThatCannotStartFails) {
