@@ -9,8 +9,9 @@ namespace pawnloft::platform {
 // errno                                   error number
 // ENOENT                                  53 file not found
 // ENOTDIR, ELOOP                          76 path not found
-// ENOSPC, EDQUOT, EFBIG                   61 disk full (SIGXFSZ is ignored,
-//                                            so a file-size limit is EFBIG)
+// ENOSPC, EDQUOT, EFBIG                   61 disk full (WriteAll holds back
+//                                            SIGXFSZ, so a file-size limit
+//                                            is EFBIG)
 // EACCES, EPERM, EROFS                    70 permission denied
 // EMFILE, ENFILE                          67 too many files
 // ENAMETOOLONG, EINVAL, EILSEQ            64 bad file name

@@ -37,7 +37,9 @@ int OpenPath(const std::string& path, int flags, unsigned mode) {
   }
 }
 
-int WriteAll(int fd, std::string_view bytes) {
+namespace {
+
+int WriteEverything(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
@@ -50,22 +52,32 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-int WriteAllToPipe(int fd, std::string_view bytes) {
-  sigset_t brokenPipe;
-  sigemptyset(&brokenPipe);
-  sigaddset(&brokenPipe, SIGPIPE);
+// Takes back the signal a failed write raised, unless one was waiting before.
+void TakeBackSignal(int signalNumber, const sigset_t& pendingBefore) {
+  if (sigismember(&pendingBefore, signalNumber)) return;
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signalNumber);
+  const timespec noWait = {};
+  while (sigtimedwait(&only, nullptr, &noWait) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+int WriteAll(int fd, std::string_view bytes) {
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGPIPE);
+  sigaddset(&held, SIGXFSZ);
   sigset_t pendingBefore;
   sigpending(&pendingBefore);
   sigset_t previousMask;
-  pthread_sigmask(SIG_BLOCK, &brokenPipe, &previousMask);
+  pthread_sigmask(SIG_BLOCK, &held, &previousMask);
 
-  const int result = WriteAll(fd, bytes);
-  // Take back the signal this write raised, unless one was already waiting.
-  if (result == EPIPE && !sigismember(&pendingBefore, SIGPIPE)) {
-    const timespec noWait = {};
-    while (sigtimedwait(&brokenPipe, nullptr, &noWait) < 0 && errno == EINTR) {
-    }
-  }
+  const int result = WriteEverything(fd, bytes);
+  if (result == EPIPE) TakeBackSignal(SIGPIPE, pendingBefore);
+  if (result == EFBIG) TakeBackSignal(SIGXFSZ, pendingBefore);
   pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
   return result;
 }

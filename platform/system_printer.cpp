@@ -50,7 +50,7 @@ SystemPrinter::~SystemPrinter() { FinishJob(); }
 
 void SystemPrinter::Write(std::string_view bytes) {
   if (!output_) StartJob();
-  const int failure = WriteAllToPipe(output_.Get(), bytes);
+  const int failure = WriteAll(output_.Get(), bytes);
   if (failure != 0) {
     FinishJob();
     Fail(PrinterErrorNumber(failure));
