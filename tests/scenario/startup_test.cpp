@@ -1,0 +1,75 @@
+// Start-up, the welcome frame, the date prompt and the exit.
+#include <gtest/gtest.h>
+
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+const std::vector<MemberLines> kTwoMembers = {
+    {"Adams, Ann", "101", "1 Elm St", "Dover, DE", {1500, 10, 20, 1400, 5, 8}},
+    {"Brown, Bob", "102", "2 Oak St", "Salem, OR", {0, 0, 0, 0, 0, 0}},
+};
+
+TEST(Startup, WelcomeFrameShowsDirectoryClubAndDate) {
+  Scenario s;
+  s.WriteClub(kTwoMembers);
+  s.Run("club/");
+  ASSERT_FALSE(s.Ended());
+  EXPECT_EQ(s.TrimmedRow(1), Overlay(BoxTop(1, 80), 20, "Welcome to PAWNLOFT.EXE    Version 2.55"));
+  EXPECT_EQ(s.Row(2), Overlay(BoxMiddle(1, 80), 10, "Directory = CLUB/"));
+  EXPECT_EQ(s.Row(3, 10, 30), "Club = Knight Riders ");
+  EXPECT_EQ(s.Row(4, 9, 34), ">Date = 12-01-2026        ");
+  EXPECT_EQ(s.AttributeAt(1, 1), 14 + 16 * 1);
+  EXPECT_EQ(s.AttributeAt(2, 10), 14 + 16 * 1);
+  EXPECT_EQ(s.program().ClubInfo.memberCount, 2);
+  EXPECT_EQ(s.program().MemberTable[2].Name(), "Brown, Bob");
+}
+
+TEST(Startup, EnterKeepsTheDateAndATypedKeyStartsANewOne) {
+  Scenario kept;
+  kept.WriteClub(kTwoMembers);
+  kept.Enter();
+  kept.Run();
+  EXPECT_EQ(kept.program().ClubInfo.date, "12-01-2026");
+  EXPECT_EQ(kept.Row(4, 9, 26), " Date = 12-01-2026");
+
+  Scenario changed;
+  changed.WriteClub(kTwoMembers);
+  changed.Type("1-2").Enter();
+  changed.Run();
+  EXPECT_EQ(changed.program().ClubInfo.date, "1-2");
+  EXPECT_EQ(changed.Row(4, 9, 26), " Date = 1-2       ");
+}
+
+TEST(Startup, QuitWithYesEndsWithTheFarewellLinesAndSavesNothing) {
+  Scenario s;
+  s.WriteClub(kTwoMembers);
+  const std::string before = s.ReadFile("club/PAWNLOFT.DAT");
+  s.Enter().Type("Q").Type("y");
+  s.Run();
+  ASSERT_TRUE(s.Ended());
+  EXPECT_EQ(s.Farewell(), (std::vector<std::string>{
+                              "              Thank you for using PAWNLOFT.EXE    Version 2.55",
+                              "                 Written by 01/10/89      Club Volunteer"}));
+  EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), before);
+}
+
+TEST(Startup, ExitConfirmationReturnsToTheMenuOnAnyOtherKey) {
+  Scenario s;
+  s.WriteClub(kTwoMembers);
+  s.Enter().Type("Q");
+  s.Run();
+  EXPECT_EQ(s.Row(16, 13, 56), "Exit PAWNLOFT.EXE    Version 2.55 (Yes/<N>o)");
+  EXPECT_EQ(s.AttributeAt(15, 10), 3 + 16 * 4);
+}
+
+TEST(Startup, ACommandRunsOnTheLoadedClub) {
+  Scenario s;
+  s.WriteClub(kTwoMembers);
+  EXPECT_TRUE(s.RunCommand([](Program& p) { EXPECT_EQ(p.MemberTable[1].Name(), "Adams, Ann"); }));
+}
+
+}  // namespace
+}  // namespace pawnloft::testing_support

@@ -1,0 +1,88 @@
+#include "support/scenario.h"
+
+#include "app/pawnloft.h"
+#include "club/club_data_file.h"
+#include "core/keys.h"
+#include "core/number_text.h"
+#include "support/screen_text.h"
+
+namespace pawnloft::testing_support {
+
+std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members) {
+  std::string bytes;
+  const auto line = [&bytes](std::string_view text) {
+    bytes += text;
+    bytes += "\r\n";
+  };
+  line(clubName);
+  line(date);
+  line(NumberItem(static_cast<float>(members.size())));
+  for (const MemberLines& member : members) {
+    line(member.name);
+    line(member.id);
+    line(member.address);
+    line(member.cityState);
+    for (const float number : member.numbers) line(NumberItem(number));
+  }
+  return bytes;
+}
+
+Scenario::Scenario() : previousDirectory_(std::filesystem::current_path()) {
+  std::filesystem::create_directory(Root() / "club");
+  std::filesystem::current_path(Root());
+  console_.OnKeyRequest([this](const platform::Frame& frame) { frames_.push_back(frame); });
+}
+
+Scenario::~Scenario() {
+  std::error_code ignored;
+  std::filesystem::current_path(previousDirectory_, ignored);
+}
+
+void Scenario::WriteClub(const std::vector<MemberLines>& members, std::string_view clubName,
+                         std::string_view date) const {
+  WriteFile("club/PAWNLOFT.DAT", ClubFileBytes(clubName, date, members));
+}
+
+Scenario& Scenario::Type(std::string_view text) {
+  console_.Type(text);
+  return *this;
+}
+
+Scenario& Scenario::Press(const std::string& key) {
+  console_.Press(key);
+  return *this;
+}
+
+Scenario& Scenario::Enter() { return Press(keys::kEnter); }
+
+void Scenario::Run(std::string_view commandTail) {
+  try {
+    farewell_ = RunPawnloft(program_, commandTail);
+    ended_ = true;
+  } catch (const platform::ScriptEnded&) {
+    ended_ = false;
+  }
+}
+
+bool Scenario::RunCommand(const std::function<void(Program&)>& command) {
+  program_.DataDirectory = "CLUB/";
+  LoadClubData(program_, program_.DataDirectory);
+  try {
+    command(program_);
+    return true;
+  } catch (const platform::ScriptEnded&) {
+    return false;
+  }
+}
+
+const platform::Frame& Scenario::FrameAtKey(std::size_t n) const { return frames_.at(n - 1); }
+
+std::string Scenario::Row(int row, int firstColumn, int lastColumn) const {
+  return RowText(Screen(), row, firstColumn, lastColumn);
+}
+
+std::string Scenario::TrimmedRow(int row) const { return testing_support::TrimmedRow(Screen(), row); }
+
+int Scenario::AttributeAt(int row, int column) const { return Attribute(Screen(), row, column); }
+
+}  // namespace pawnloft::testing_support
