@@ -51,8 +51,6 @@ void WakeUp() {
 void OnNoteSignal(int signal) {
   switch (signal) {
     case SIGINT:
-      if (!state.handedOver) state.endSignal = signal;
-      break;
     case SIGTERM:
     case SIGHUP:
       state.endSignal = signal;

@@ -35,7 +35,7 @@ class TerminalSignals {
   SignalNotes Take();
 
   // While another program (the shell) has the terminal, a crash restores
-  // nothing, Ctrl+C is left to that program and Ctrl+Z stops this one too.
+  // nothing and Ctrl+Z stops this program as well.
   void SetHandedOver(bool handedOver);
 
   // Stops the program as Ctrl+Z does, until it is continued.
