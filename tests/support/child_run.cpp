@@ -1,10 +1,24 @@
 #include "support/child_run.h"
 
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <stdexcept>
+
+#include "platform/posix_io.h"
+
 namespace pawnloft::testing_support {
+
+namespace {
+
+int ExitStatusOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
+}  // namespace
+
 
 int ExitCodeInChild(const std::function<int()>& body) {
   const pid_t child = ::fork();
@@ -19,7 +33,49 @@ int ExitCodeInChild(const std::function<int()>& body) {
   if (child < 0) return 255;
   int status = 0;
   if (::waitpid(child, &status, 0) != child) return 255;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return ExitStatusOf(status);
+}
+
+ProgramRun RunProgram(const std::vector<std::string>& arguments) {
+  // Close-on-exec, so that a program that leaves a daemon behind (tmux) does
+  // not keep the pipes open.
+  int output[2];
+  int errors[2];
+  if (::pipe2(output, O_CLOEXEC) != 0 || ::pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+  platform::UniqueFd outputRead(output[0]), outputWrite(output[1]), errorsRead(errors[0]), errorsWrite(errors[1]);
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) {
+    const int nothing = ::open("/dev/null", O_RDONLY);
+    ::dup2(nothing, STDIN_FILENO);
+    ::dup2(outputWrite.Get(), STDOUT_FILENO);
+    ::dup2(errorsWrite.Get(), STDERR_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  outputWrite.Close();
+  errorsWrite.Close();
+
+  ProgramRun run;
+  pollfd open[] = {{outputRead.Get(), POLLIN, 0}, {errorsRead.Get(), POLLIN, 0}};
+  std::string* into[] = {&run.output, &run.errors};
+  while (open[0].fd >= 0 || open[1].fd >= 0) {
+    if (::poll(open, 2, -1) < 0) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (open[i].revents == 0) continue;
+      char bytes[4096];
+      const ssize_t got = ::read(open[i].fd, bytes, sizeof bytes);
+      if (got > 0) into[i]->append(bytes, static_cast<std::size_t>(got));
+      else if (got == 0 || errno != EINTR) open[i].fd = -1;
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  run.exitStatus = ExitStatusOf(status);
+  return run;
 }
 
 bool LeaveRoot() {

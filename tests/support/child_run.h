@@ -3,12 +3,24 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace pawnloft::testing_support {
 
 // The value `body` returns in the child (0..255), or 128 + the signal that
 // ended it.  Failures and exceptions in the child give 255.
 int ExitCodeInChild(const std::function<int()>& body);
+
+struct ProgramRun {
+  int exitStatus = 0;  // as ExitCodeInChild gives it
+  std::string output;
+  std::string errors;
+};
+
+// Runs `arguments` (the program, found on PATH, and its arguments) with its
+// standard input from /dev/null and its output and error output collected.
+ProgramRun RunProgram(const std::vector<std::string>& arguments);
 
 // Switches the current process to the unprivileged user "nobody" when it runs
 // as root; false when that is refused.

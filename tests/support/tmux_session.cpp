@@ -1,7 +1,5 @@
 #include "support/tmux_session.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,41 +7,21 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/posix_io.h"
+#include "support/child_run.h"
 
 namespace pawnloft::testing_support {
 namespace {
 
 // Runs tmux with `arguments` and returns what it wrote to its output.
-std::string RunTmux(const std::vector<std::string>& arguments) {
-  int output[2];
-  // Close-on-exec, so a tmux server that stays behind does not hold the
-  // pipe open.
-  if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for tmux");
-  platform::UniqueFd readEnd(output[0]);
-  platform::UniqueFd writeEnd(output[1]);
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("cannot start tmux");
-  if (child == 0) {
-    dup2(writeEnd.Get(), STDOUT_FILENO);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>("tmux"));
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execvp("tmux", argv.data());
-    _exit(127);
-  }
-  writeEnd.Close();
-  std::string text;
-  platform::ReadAll(readEnd.Get(), text);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+std::string RunTmux(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "tmux");
+  const ProgramRun run = RunProgram(arguments);
+  if (run.exitStatus != 0) {
     std::string words;
     for (const std::string& argument : arguments) words += " " + argument;
-    throw std::runtime_error("tmux failed:" + words);
+    throw std::runtime_error("failed:" + words + ": " + run.errors);
   }
-  return text;
+  return run.output;
 }
 
 std::vector<std::string> Lines(const std::string& text) {

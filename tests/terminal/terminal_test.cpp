@@ -52,7 +52,7 @@ class Terminal : public ::testing::Test {
   void Start(TmuxOptions options = {}) {
     options.environment.insert(options.environment.begin(), {{"TERM", "xterm-256color"}, {"ESCDELAY", "100"}});
     const std::string script =
-        "trap : INT; \"$0\" \"$1\"; status=$?; "
+        "trap : INT QUIT; ulimit -c 0; \"$0\" \"$1\"; status=$?; "
         "stty -a | grep -q ' icanon' && echo 'line editing on'; "
         "echo \"exit status $status\"; exec sleep 3600";
     session_ = std::make_unique<TmuxSession>(
@@ -237,7 +237,7 @@ TEST_F(Terminal, QuitLeavesTheFarewellLinesOnTheUsersScreen) {
   ExpectTerminalGivenBack();
 }
 
-TEST_F(Terminal, SignalsThatEndTheProgramGiveTheTerminalBackFirst) {
+TEST_F(Terminal, SignalsAndCrashesGiveTheTerminalBackFirst) {
   struct Case {
     std::string what;
     int signal;        // sent with kill, or
@@ -248,6 +248,10 @@ TEST_F(Terminal, SignalsThatEndTheProgramGiveTheTerminalBackFirst) {
       {"SIGTERM", SIGTERM, "", 128 + SIGTERM},
       {"SIGHUP", SIGHUP, "", 128 + SIGHUP},
       {"Ctrl+C", 0, "C-c", 128 + SIGINT},
+      // A crash gives the terminal back, then ends the program as it would
+      // have without the program's handler.
+      {"SIGABRT", SIGABRT, "", 128 + SIGABRT},
+      {"Ctrl+\\", 0, "C-\\", 128 + SIGQUIT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
