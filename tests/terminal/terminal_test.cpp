@@ -201,8 +201,9 @@ TEST_F(Terminal, ALoneEscIsAKeyOnceTheDelayHasPassed) {
   EXPECT_TRUE(session_->WaitUntil([&] {
     return session_->Rows().at(3) == Shown(Overlay(BoxMiddle(1, 80), 9, " Date = _"));
   })) << session_->Dump();
-  session_->Type("5");
-  EXPECT_TRUE(session_->WaitForText(4, 9, " Date = 5_")) << session_->Dump();
+  // Typed UTF-8 comes in as CP437 and goes out as UTF-8 again.
+  session_->Type("é5");
+  EXPECT_TRUE(session_->WaitForText(4, 9, " Date = é5_")) << session_->Dump();
 }
 
 TEST_F(Terminal, TheShellEscapeHandsTheTerminalOverAndTheScreenComesBack) {
