@@ -1,5 +1,7 @@
 // The game results: pairs typed in, results read from a file, the closing
 // menu, and the failures that end the command.
+#include "rating/game_results.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,7 +12,6 @@
 #include "app/error_report.h"
 #include "core/failure.h"
 #include "core/keys.h"
-#include "rating/game_results.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 
@@ -77,8 +78,8 @@ TEST(GameResults, AClubGameShowsBothChangesAndAppendsToBothHistories) {
   EXPECT_EQ(PointsRow(asked, 18), PointsLine(22, "Okay (<Y>/N)"));
   EXPECT_EQ(PointsRow(asked, 19), BoxBottom(20, 75));
   EXPECT_EQ(Attribute(asked, 16, 30), 14 + 16 * 4);
-  EXPECT_EQ(RowText(asked, 24), Overlay(Overlay(Overlay(BoxMiddle(1, 80), 3, "Adams, Ann"), 40, "versus"), 48,
-                                        "Brown, Bob"));
+  EXPECT_EQ(RowText(asked, 24),
+            Overlay(Overlay(Overlay(BoxMiddle(1, 80), 3, "Adams, Ann"), 40, "versus"), 48, "Brown, Bob"));
 
   const platform::Frame shown = FrameShowing(s, 18, "Press any key");
   EXPECT_EQ(PointsRow(shown, 16), PointsLine(23, " 20  rating points for Adams, Ann"));
@@ -138,9 +139,15 @@ TEST(GameResults, PointsThatMakeNoResultAreAskedAgain) {
   for (const Case& c : {
            Case{"club above one and below zero", "N", {"1.5", "-1"}, {".5"}, 1, 0.5f, " .5 game", " .5 game"},
            Case{"club Enter at once is a loss", "N", {}, {""}, 1, 0, " 0  game", " 1  game"},
-           Case{"speed sums below one", "S", {"0", "0", ".5", ".25"}, {"2.5", "1.5"}, 4, 0.625f, " 2.5 ame",
-                " 1.5 ame"},
-           Case{"speed points too wide for four columns", "S", {}, {"12.5", "1"}, 13.5f, 12.5f / 13.5f, " 12.5 me",
+           Case{
+               "speed sums below one", "S", {"0", "0", ".5", ".25"}, {"2.5", "1.5"}, 4, 0.625f, " 2.5 ame", " 1.5 ame"},
+           Case{"speed points too wide for four columns",
+                "S",
+                {},
+                {"12.5", "1"},
+                13.5f,
+                12.5f / 13.5f,
+                " 12.5 me",
                 " 1  game"},
        }) {
     SCOPED_TRACE(c.name);
@@ -241,12 +248,12 @@ TEST(GameResults, AbortDropsThePendingChangesButKeepsEverythingElse) {
 }
 
 constexpr std::string_view kGamesFile =
-    "adams\r\nBrown, Bob\r\n1\r\n"      // 1: Adams beats Brown
-    "Adams\r\nAdams, Ann\r\n.5\r\n"     // 2: one member twice
-    "Cole\r\nAdams\r\n-1\r\n"           // 3: below 0
-    "Cole\r\nBrown\r\ndraw\r\n"         // 4: no number
-    "Xavier\r\nYolanda\r\n1.7\r\n"      // 5: members 1 and 2 by default; counts as a win
-    "Cole\r\nAdams\r\n .5 \r\n";        // 6: a draw
+    "adams\r\nBrown, Bob\r\n1\r\n"   // 1: Adams beats Brown
+    "Adams\r\nAdams, Ann\r\n.5\r\n"  // 2: one member twice
+    "Cole\r\nAdams\r\n-1\r\n"        // 3: below 0
+    "Cole\r\nBrown\r\ndraw\r\n"      // 4: no number
+    "Xavier\r\nYolanda\r\n1.7\r\n"   // 5: members 1 and 2 by default; counts as a win
+    "Cole\r\nAdams\r\n .5 \r\n";     // 6: a draw
 
 TEST(GameResults, AutoInputPostsTheGamesOfAFileAndNamesTheOnesItRefuses) {
   Scenario s;
@@ -313,8 +320,13 @@ TEST(GameResults, FailuresEndTheCommandWithTheErrorReport) {
                 error::kBadFileName,
                 "Bad File name.",
                 9},
-           Case{"missing auto-input file", "Brown, Bob", "", {"4", "\r", "none.txt", "\r", "N"}, error::kFileNotFound,
-                "File not found ", 9},
+           Case{"missing auto-input file",
+                "Brown, Bob",
+                "",
+                {"4", "\r", "none.txt", "\r", "N"},
+                error::kFileNotFound,
+                "File not found ",
+                9},
            Case{"auto-input file ending inside a game",
                 "Brown, Bob",
                 "Adams\r\nBrown\r\n1\r\nAdams\r\nBrown\r\n",
@@ -331,7 +343,8 @@ TEST(GameResults, FailuresEndTheCommandWithTheErrorReport) {
     if (!c.gamesFile.empty()) s.WriteFile("games.txt", c.gamesFile);
     for (const std::string& key : c.keys) s.Type(key);
     EXPECT_EQ(RunGameResults(s), c.errorNumber);
-    EXPECT_EQ(s.Row(24, 2, 79), Overlay(std::string(78, ' '), 1, std::string(c.message) + " Press any key to continue"));
+    EXPECT_EQ(s.Row(24, 2, 79),
+              Overlay(std::string(78, ' '), 1, std::string(c.message) + " Press any key to continue"));
     EXPECT_EQ(s.AttributeAt(24, 2), 0 + 16 * 4);
     EXPECT_EQ(Number(s, 1, field::kClubGames), c.adamsGames);
     EXPECT_EQ(s.Exists("club/Adams.DAT"), c.adamsGames > 9);

@@ -21,12 +21,12 @@ TEST(FindMemberByName, TakesTheLongestSharedBeginningAndTheLowestNumberAmongEqua
     std::int16_t found;
   };
   for (const Case& c : {
-           Case{"Smith, J", 1, 1},        // both share 8 characters
-           Case{"smith, ja", 1, 2},       // letter case aside
-           Case{"Smith, John", 2, 1},     // the whole name
-           Case{"Smithers", 1, 1},        // a name shorter than the text matches as far as it goes
-           Case{"Jo", 1, 4},              // a beginning of the name
-           Case{"Xavier", 1, 1},          // no first character in common: the default
+           Case{"Smith, J", 1, 1},     // both share 8 characters
+           Case{"smith, ja", 1, 2},    // letter case aside
+           Case{"Smith, John", 2, 1},  // the whole name
+           Case{"Smithers", 1, 1},     // a name shorter than the text matches as far as it goes
+           Case{"Jo", 1, 4},           // a beginning of the name
+           Case{"Xavier", 1, 1},       // no first character in common: the default
            Case{"Xavier", 2, 2},
            Case{"", 2, 2},
        }) {

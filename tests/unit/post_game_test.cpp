@@ -97,16 +97,15 @@ constexpr int kSpeed = rating_kind::kSpeed;
 
 INSTANTIATE_TEST_SUITE_P(
     Results, PostedGame,
-    testing::Values(
-        PostCase{"ClubWinAgainstHigher", kClub, 1, {1500, 1, 1500, 20}, {1600, 0, 1600, -20}},
-        PostCase{"ClubDraw", kClub, 1, {1500, 0.5f, 1500, 4}, {1600, 0.5f, 1600, -4}},
-        PostCase{"SpeedThreeToTwo", kSpeed, 5, {1500, 0.6f, 1500, 15}, {1500, 0.4f, 1500, -15}},
-        PostCase{"SpeedTwoToOne", kSpeed, 3, {1500, 2.0f / 3, 1500, 15}, {1500, 1.0f / 3, 1500, -15}},
-        PostCase{"UnratedBeatsRated", kClub, 1, {0, 1, 1900, 0}, {1500, 0, 1500, -2}},
-        PostCase{"RatedBeatsUnrated", kClub, 1, {1500, 1, 1500, 2}, {0, 0, 1100, 0}},
-        PostCase{"TwoUnratedFirstWins", kClub, 1, {0, 1, 1600, 0}, {0, 0, 1400, -8}},
-        PostCase{"TwoUnratedDraw", kClub, 1, {0, 0.5f, 1500, 0}, {0, 0.5f, 1500, 0}},
-        PostCase{"FractionalRatingsRounded", kClub, 1, {1500.5f, 0.5f, 1500, 0}, {1501.5f, 0.5f, 1502, 0}}),
+    testing::Values(PostCase{"ClubWinAgainstHigher", kClub, 1, {1500, 1, 1500, 20}, {1600, 0, 1600, -20}},
+                    PostCase{"ClubDraw", kClub, 1, {1500, 0.5f, 1500, 4}, {1600, 0.5f, 1600, -4}},
+                    PostCase{"SpeedThreeToTwo", kSpeed, 5, {1500, 0.6f, 1500, 15}, {1500, 0.4f, 1500, -15}},
+                    PostCase{"SpeedTwoToOne", kSpeed, 3, {1500, 2.0f / 3, 1500, 15}, {1500, 1.0f / 3, 1500, -15}},
+                    PostCase{"UnratedBeatsRated", kClub, 1, {0, 1, 1900, 0}, {1500, 0, 1500, -2}},
+                    PostCase{"RatedBeatsUnrated", kClub, 1, {1500, 1, 1500, 2}, {0, 0, 1100, 0}},
+                    PostCase{"TwoUnratedFirstWins", kClub, 1, {0, 1, 1600, 0}, {0, 0, 1400, -8}},
+                    PostCase{"TwoUnratedDraw", kClub, 1, {0, 0.5f, 1500, 0}, {0, 0.5f, 1500, 0}},
+                    PostCase{"FractionalRatingsRounded", kClub, 1, {1500.5f, 0.5f, 1500, 0}, {1501.5f, 0.5f, 1502, 0}}),
     [](const testing::TestParamInfo<PostCase>& c) { return std::string(c.param.name); });
 
 TEST_F(PostedGame, AppendsBothRecordsAndAddsToEarlierPendingChanges) {
