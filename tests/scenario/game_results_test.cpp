@@ -320,6 +320,13 @@ TEST(GameResults, FailuresEndTheCommandWithTheErrorReport) {
                 error::kBadFileName,
                 "Bad File name.",
                 9},
+           Case{"rating change beyond 16 bits",
+                "Brown, Bob",
+                "",
+                {"1", "\r", "2", "\r", "S", "20000", "\r", "0", "\r", "\r"},
+                error::kOverflow,
+                "Error # 6  at line #  2560 ",
+                9},
            Case{"missing auto-input file",
                 "Brown, Bob",
                 "",
@@ -347,6 +354,8 @@ TEST(GameResults, FailuresEndTheCommandWithTheErrorReport) {
               Overlay(std::string(78, ' '), 1, std::string(c.message) + " Press any key to continue"));
     EXPECT_EQ(s.AttributeAt(24, 2), 0 + 16 * 4);
     EXPECT_EQ(Number(s, 1, field::kClubGames), c.adamsGames);
+    EXPECT_EQ(Number(s, 1, field::kSpeedGames), 3);
+    EXPECT_FLOAT_EQ(Number(s, 1, field::kSpeedPoints), 2);
     EXPECT_EQ(s.Exists("club/Adams.DAT"), c.adamsGames > 9);
     EXPECT_EQ(Pending(s, 1, 1), c.adamsGames > 9 ? 20 : 0);
   }
