@@ -22,13 +22,11 @@ constexpr LocationCode kAutoInputCode = 2530;
 constexpr std::int16_t kFirstDefault = 1;
 constexpr std::int16_t kSecondDefault = 2;
 
-bool IsMember(const Program& p, int number) { return number >= 1 && number <= p.ClubInfo.memberCount; }
-
 // Why a game of the file cannot be posted as it stands; empty when it can.
 std::string RefusalOf(const Program& p, const std::optional<double>& score) {
   if (!score) return "the score is not a number.";
   if (*score < 0) return "the score is below 0.";
-  if (!IsMember(p, p.game.player1) || !IsMember(p, p.game.player2)) return "a name finds no member.";
+  if (!p.ClubInfo.HasMember(p.game.player1) || !p.ClubInfo.HasMember(p.game.player2)) return "a name finds no member.";
   if (p.game.player1 == p.game.player2) return "both names find one member.";
   return "";
 }

@@ -23,8 +23,6 @@ constexpr std::size_t kPointsWidth = 4;
 
 enum class PairChoice { kQuit, kAutoInput, kDropped, kPair };
 
-bool IsMember(const Program& p, int number) { return number >= 1 && number <= p.ClubInfo.memberCount; }
-
 // "versus" stands between the two prompts of row 24; each prompt is replaced
 // by the name of the member chosen there.
 PairChoice ChoosePlayers(Program& p) {
@@ -38,7 +36,7 @@ PairChoice ChoosePlayers(Program& p) {
     game.player1 = ReadMemberChoice(p);
     game.autoInput = false;
     if (game.player1 == 0) return PairChoice::kQuit;
-    if (!IsMember(p, game.player1)) return PairChoice::kAutoInput;
+    if (!p.ClubInfo.HasMember(game.player1)) return PairChoice::kAutoInput;
 
     p.screen.MoveTo(24, 3);
     p.screen.Write(p.MemberTable[game.player1].Name());
@@ -46,7 +44,7 @@ PairChoice ChoosePlayers(Program& p) {
     p.screen.Write("Player #");
     game.player2 = ReadMemberChoice(p);
     if (game.player2 == 0) return PairChoice::kDropped;
-    if (IsMember(p, game.player2)) {
+    if (p.ClubInfo.HasMember(game.player2)) {
       p.screen.MoveTo(24, 48);
       p.screen.Write(p.MemberTable[game.player2].Name());
       return PairChoice::kPair;

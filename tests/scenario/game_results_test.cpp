@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -298,6 +299,20 @@ TEST(GameResults, AutoInputPostsTheGamesOfAFileAndNamesTheOnesItRefuses) {
   EXPECT_EQ(Pending(s, 1, 1), 40);
   EXPECT_EQ(Pending(s, 2, 1), -40);
   EXPECT_EQ(Number(s, 1, field::kClubGames), 12);
+}
+
+// With one member, the second name of a game can only fall back on a member
+// the club does not have.
+TEST(GameResults, AutoInputRefusesAGameWithoutTwoMembers) {
+  Scenario s;
+  s.WriteClub({kMembers[0]});
+  s.WriteFile("games.txt", "Adams\r\nZed\r\n1\r\n");
+  s.Type("2").Enter().Type("games.txt").Enter().Type("N");
+  EXPECT_FALSE(RunGameResults(s));
+  EXPECT_EQ(s.Row(19, 12, 41), "Game 1 of the file not posted:");
+  EXPECT_EQ(s.Row(20, 12, 34), "a name finds no member.");
+  EXPECT_FALSE(s.Exists("club/Adams.DAT"));
+  EXPECT_EQ(s.program().MemberTable[2].number, (std::array<float, 7>{}));
 }
 
 // A failure ends the command with the error report; what was posted before
