@@ -12,6 +12,10 @@ namespace pawnloft {
 // text read back from the screen, followed by "Q" when the user left with Esc.
 void EditField(Screen& screen, std::string& text);
 
+// The same edit for a value that Esc must not change: `text` gets no mark, and
+// the result tells whether the user left with Esc.
+bool EditFieldText(Screen& screen, std::string& text);
+
 // The text of the cursor row from the cursor column up to `endColumn`
 // (exclusive), underscores read back as blanks.
 std::string ReadBackField(const Screen& screen, int endColumn);

@@ -1,9 +1,12 @@
 #include "support/scenario.h"
 
+#include <stdexcept>
+
 #include "app/pawnloft.h"
 #include "club/club_data_file.h"
 #include "core/keys.h"
 #include "core/number_text.h"
+#include "core/text.h"
 #include "support/screen_text.h"
 
 namespace pawnloft::testing_support {
@@ -41,6 +44,13 @@ Scenario::~Scenario() {
 void Scenario::WriteClub(const std::vector<MemberLines>& members, std::string_view clubName,
                          std::string_view date) const {
   WriteFile("club/PAWNLOFT.DAT", ClubFileBytes(clubName, date, members));
+}
+
+std::string Scenario::ClubFileText() const {
+  for (const auto& entry : std::filesystem::directory_iterator(Root() / "club")) {
+    if (UpperCase(entry.path().filename().string()) == "PAWNLOFT.DAT") return ReadFile("club/" + entry.path().filename().string());
+  }
+  throw std::runtime_error("no club data file in club/");
 }
 
 Scenario& Scenario::Type(std::string_view text) {

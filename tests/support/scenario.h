@@ -48,7 +48,8 @@ class Scenario {
   const std::filesystem::path& Root() const { return directory_.Path(); }
   void WriteClub(const std::vector<MemberLines>& members, std::string_view clubName = "Knight Riders",
                  std::string_view date = "12-01-2026") const;
-  std::string ClubFileText() const { return ReadFile("club/pawnloft.dat"); }
+  // The club data file, whatever the letter case of its name on disk.
+  std::string ClubFileText() const;
 
   // Keys, queued for the next Run.
   Scenario& Type(std::string_view text);
