@@ -24,6 +24,16 @@ std::filesystem::path MakeTemporaryDirectory() {
 
 }  // namespace
 
+std::vector<MemberLines> NumberedMembers(int count) {
+  std::vector<MemberLines> members;
+  for (int i = 1; i <= count; ++i) {
+    std::string digits = std::to_string(i);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    members.push_back({"Member " + digits, "", "", "", {}});
+  }
+  return members;
+}
+
 std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members) {
   std::string bytes;
   const auto line = [&bytes](std::string_view text) {
