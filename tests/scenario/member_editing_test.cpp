@@ -30,12 +30,6 @@ std::optional<std::size_t> FrameShowing(const Scenario& s, int row, int column, 
   return std::nullopt;
 }
 
-std::vector<std::string> Names(Scenario& s) {
-  std::vector<std::string> names;
-  for (int i = 1; i <= s.program().ClubInfo.memberCount; ++i) names.push_back(s.program().MemberTable[i].Name());
-  return names;
-}
-
 TEST(EditMenu, ShowsItsItemsAndQuitGoesBackToTheMainMenu) {
   Scenario s;
   s.WriteClub({kAdams});
@@ -93,7 +87,7 @@ TEST(AddMembers, NoNameEndsTheDialogueWithoutAddingAnything) {
     s.WriteClub({kBaker});
     s.Enter().Type("E").Type("N").Type(name);
     s.Run();
-    EXPECT_EQ(Names(s), std::vector<std::string>{"Baker, Bea"}) << name;
+    EXPECT_EQ(MemberNames(s.program()), std::vector<std::string>{"Baker, Bea"}) << name;
     EXPECT_EQ(s.Row(6, 41, 80), Overlay(BoxTop(41, 80), 11, "Edit menu")) << name;
     EXPECT_EQ(s.Row(19), kBlankRow) << name;
   }
@@ -136,7 +130,7 @@ TEST(DeleteMember, RemovesTheChosenMemberAndClosesTheGap) {
     s.WriteClub({kAdams, kBaker, kDavis});
     s.Type(c.choice);
     ASSERT_TRUE(s.RunCommand(DeleteMember)) << c.choice;
-    EXPECT_EQ(Names(s), c.left) << c.choice;
+    EXPECT_EQ(MemberNames(s.program()), c.left) << c.choice;
     const MemberTable& table = s.program().MemberTable;
     for (int i = static_cast<int>(c.left.size()) + 1; i <= 3; ++i) {
       EXPECT_EQ(table[i].text, Member{}.text) << c.choice << " " << i;

@@ -19,12 +19,6 @@ const std::vector<MemberLines> kFour = {
     {"Bravo", "1", "D street", "Chicago", {1500, 3.5F, 5, 1350, 1.5F, 6}},
 };
 
-std::vector<std::string> Names(Scenario& s) {
-  std::vector<std::string> names;
-  for (int i = 1; i <= s.program().ClubInfo.memberCount; ++i) names.push_back(s.program().MemberTable[i].Name());
-  return names;
-}
-
 TEST(SortMenu, SortsByEachFieldOfBothBlocks) {
   struct SortCase {
     std::string keys;
@@ -48,7 +42,7 @@ TEST(SortMenu, SortsByEachFieldOfBothBlocks) {
     s.WriteClub(kFour);
     s.Enter().Type("A").Type(c.keys);
     s.Run();
-    EXPECT_EQ(Names(s), c.order) << c.keys;
+    EXPECT_EQ(MemberNames(s.program()), c.order) << c.keys;
     EXPECT_EQ(s.program().SortKey, c.sortKey) << c.keys;
     EXPECT_EQ(s.program().InputText, "") << c.keys;
     EXPECT_EQ(s.Row(16, 1, 40), Overlay(BoxMiddle(1, 40), 10, "(P)layer's records")) << c.keys;
@@ -78,7 +72,7 @@ TEST(SortMenu, QuitLeavesTheTableAsItWas) {
   s.WriteClub(kFour);
   s.Enter().Type("A").Type("Q");
   s.Run();
-  EXPECT_EQ(Names(s), (std::vector<std::string>{"delta", "alpha", "Charlie", "Bravo"}));
+  EXPECT_EQ(MemberNames(s.program()), (std::vector<std::string>{"delta", "alpha", "Charlie", "Bravo"}));
   EXPECT_EQ(s.program().SortKey, 1);
   EXPECT_EQ(s.Row(16, 1, 40), Overlay(BoxMiddle(1, 40), 10, "(P)layer's records"));
 }
@@ -99,7 +93,7 @@ TEST(SortByText, ShowsItsNoticeWindowAndLeavesItBlank) {
     p.SortKey = 3;
     SortByText(p);
   }));
-  EXPECT_EQ(Names(s), (std::vector<std::string>{"Charlie", "alpha", "delta", "Bravo"}));
+  EXPECT_EQ(MemberNames(s.program()), (std::vector<std::string>{"Charlie", "alpha", "delta", "Bravo"}));
   const Screen& screen = s.program().screen;
   EXPECT_EQ(RowText(screen, 16, 20, 40), BoxTop(20, 40));
   EXPECT_EQ(RowText(screen, 17, 20, 40), BoxMiddle(20, 40));
@@ -116,7 +110,7 @@ TEST(SortByText, FiveHundredMembersInReverseOrder) {
     p.SortKey = 1;
     SortByText(p);
   }));
-  const std::vector<std::string> names = Names(s);
+  const std::vector<std::string> names = MemberNames(s.program());
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
   EXPECT_EQ(names.front(), "Member 001");
   EXPECT_EQ(names.back(), "Member 500");

@@ -34,6 +34,12 @@ std::vector<MemberLines> NumberedMembers(int count) {
   return members;
 }
 
+std::vector<std::string> MemberNames(const Program& p) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= p.ClubInfo.memberCount; ++i) names.push_back(p.MemberTable[i].Name());
+  return names;
+}
+
 std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members) {
   std::string bytes;
   const auto line = [&bytes](std::string_view text) {
