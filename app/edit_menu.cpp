@@ -8,7 +8,8 @@
 namespace pawnloft {
 namespace {
 
-void DrawEditMenu(Program& p) {
+// Draws the menu and leaves the letter of the chosen item in InputText.
+void ChooseFromEditMenu(Program& p) {
   ClearWindow(p.screen, 1, 80, 6, 25, 0);
   DrawBox(p.screen, {41, 80, 6, 12, 4, 7});
   p.screen.MoveTo(6, 51);
@@ -23,7 +24,7 @@ void DrawEditMenu(Program& p) {
 void EditMenu(Program& p) {
   InSection(2000, [&] {
     for (;;) {
-      DrawEditMenu(p);
+      ChooseFromEditMenu(p);
       const std::string letter = p.InputText;
       if (letter == "Q") {
         p.InputText.clear();

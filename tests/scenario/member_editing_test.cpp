@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
+#include "core/failure.h"
 #include "core/keys.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -213,6 +215,32 @@ TEST(EditMembers, QuitChangesNothing) {
   ASSERT_TRUE(s.RunCommand(EditMembers));
   EXPECT_EQ(RowText(s.program().screen, 10), Overlay(kRowInside, 2, "   2 ) All"));
   EXPECT_EQ(RowText(s.program().screen, 17), kRowInside);
+}
+
+TEST(MemberEditing, ANumberTooLargeForTheTableFailsWithOverflowInItsSection) {
+  struct OverflowCase {
+    const char* what;
+    std::string keys;
+    std::function<void(Program&)> command;
+    int location;
+  };
+  const std::vector<OverflowCase> cases = {
+      {"new member's rating", "Zed\r\r\r\r1e39\r", AddMembers, 2100},
+      {"edited rating", "1\r\r\r\r\r1e39\r", EditMembers, 2400},
+  };
+  for (const OverflowCase& c : cases) {
+    Scenario s;
+    s.WriteClub({kAdams});
+    s.Type(c.keys);
+    try {
+      s.RunCommand(c.command);
+      ADD_FAILURE() << c.what;
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.ErrorNumber(), 6) << c.what;
+      EXPECT_EQ(failure.Location(), c.location) << c.what;
+    }
+    EXPECT_EQ(s.program().MemberTable[1].number[field::kClubRating], 1500) << c.what;
+  }
 }
 
 }  // namespace
