@@ -8,13 +8,14 @@
 
 namespace pawnloft {
 
-// Shows `text` at the cursor, lets the user edit it, and replaces it with the
-// text read back from the screen, followed by "Q" when the user left with Esc.
-void EditField(Screen& screen, std::string& text);
+enum class FieldExit { kEnter, kEscape };
 
-// The same edit for a value that Esc must not change: `text` gets no mark, and
-// the result tells whether the user left with Esc.
-bool EditFieldText(Screen& screen, std::string& text);
+// Shows `text` at the cursor, lets the user edit it, and replaces it with the
+// text read back from the screen.  Returns the key that ended the editing.
+FieldExit EditFieldText(Screen& screen, std::string& text);
+
+// The same, with "Q" appended to the text when the user left with Esc.
+void EditField(Screen& screen, std::string& text);
 
 // The text of the cursor row from the cursor column up to `endColumn`
 // (exclusive), underscores read back as blanks.

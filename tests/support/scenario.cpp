@@ -11,6 +11,22 @@
 
 namespace pawnloft::testing_support {
 
+std::vector<MemberLines> NumberedMembers(int count) {
+  std::vector<MemberLines> members;
+  for (int i = 1; i <= count; ++i) {
+    std::string digits = std::to_string(i);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    members.push_back({"Member " + digits, "", "", "", {}});
+  }
+  return members;
+}
+
+std::vector<std::string> MemberNames(const Program& p) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= p.ClubInfo.memberCount; ++i) names.push_back(p.MemberTable[i].Name());
+  return names;
+}
+
 std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members) {
   std::string bytes;
   const auto line = [&bytes](std::string_view text) {

@@ -26,6 +26,12 @@ struct MemberLines {
   std::array<float, 6> numbers{};  // club rating, points, games, speed rating, points, games
 };
 
+// Members "Member 001", "Member 002", ... with no other data.
+std::vector<MemberLines> NumberedMembers(int count);
+
+// The names of members 1..count, in table order.
+std::vector<std::string> MemberNames(const Program& p);
+
 // The bytes of a club data file.
 std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members);
 
