@@ -63,7 +63,9 @@ void AskDirectory(Screen& screen, std::string& directory) {
     EditLine(screen, key);
     directory = key;
   }
-  if (directory.empty() || directory.back() != '\\') directory += '\\';
+  // "/" is this system's own separator, so a directory typed with it already
+  // ends as it should.
+  if (directory.empty() || (directory.back() != '\\' && directory.back() != '/')) directory += '\\';
   if (directory == "\\") directory.clear();
 }
 

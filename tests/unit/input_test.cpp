@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, AskDirectoryTest,
                                          DirectoryCase{"", "\r", ""}, DirectoryCase{"C:\\CLUB\\", "A:\r", "A:\\"},
                                          DirectoryCase{"C:\\CLUB\\", "\\\r", ""},
                                          DirectoryCase{"C:\\CLUB\\", "x\b\r", ""},
-                                         DirectoryCase{"", "club/\r", "club/\\"},
+                                         DirectoryCase{"", "club/\r", "club/"}, DirectoryCase{"CLUB/", "\r", "CLUB/"}, DirectoryCase{"", "/\r", "/"},
                                          DirectoryCase{"OLD\\", "new\\\r", "new\\"}));
 
 TEST(AskDirectory, ShowsTheDirectoryAndBlanksItWhenANewOneIsTyped) {
