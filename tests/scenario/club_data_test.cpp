@@ -114,6 +114,27 @@ TEST(RecallWindow, IsFollowedByTheWelcomeFrameOfTheRecalledClub) {
   EXPECT_EQ(s.program().DataDirectory, "CLUB/");
 }
 
+TEST(RecallWindow, AMissingFileThereStartsTheRecovery) {
+  Scenario s;
+  s.WriteClub(kTwoMembers);
+  MakeDirectory(s, "empty");
+  s.Enter().Type("R").Type("empty/").Enter();
+  s.Run();
+  EXPECT_EQ(s.Row(7, 24, 67), "PAWNLOFT.DAT not found in default directory!");
+  EXPECT_EQ(s.Row(8, 24, 41), "Directory = empty/");
+  EXPECT_EQ(s.Row(6, 1, 19), Overlay(BoxTop(1, 40), 17, "Main menu").substr(0, 19));  // drawn over the menu
+
+  Scenario created;
+  created.WriteClub(kTwoMembers);
+  MakeDirectory(created, "empty");
+  created.Enter().Type("R").Type("empty/").Enter().Enter().Type("New Club").Enter();
+  created.Run();
+  EXPECT_EQ(created.ReadFile("empty/Pawnloft.dat"), "New Club\r\n12-23-2026\r\n 0 \r\n");
+  EXPECT_EQ(created.program().ClubInfo.memberCount, 0);
+  EXPECT_EQ(created.Row(3, 10, 30), "Club = New Club      ");
+  EXPECT_EQ(created.Row(4, 9, 26), ">Date = 12-23-2026");
+}
+
 TEST(MissingClubData, ShowsTheRecoveryWindowAndAsksForTheDirectory) {
   Scenario s;
   s.Run();

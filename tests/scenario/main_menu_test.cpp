@@ -117,7 +117,15 @@ TEST_P(ExitAnswerTest, OnlyYesEndsAndQAsksAgain) {
   AtMainMenu(s).Type("Q").Press(GetParam().key);
   s.Run();
   EXPECT_EQ(s.Ended(), GetParam().ends);
-  if (GetParam().ends) return;
+  if (GetParam().ends) {
+    const Screen& screen = s.program().screen;
+    EXPECT_EQ(TrimmedRow(screen, 1), std::string(14, ' ') + "Thank you for using PAWNLOFT.EXE    Version 2.55");
+    EXPECT_EQ(TrimmedRow(screen, 2), std::string(14, ' ') + "   Written by 01/10/89      Club Volunteer");
+    EXPECT_EQ(TrimmedRow(screen, 3), "");
+    EXPECT_EQ(screen.AttributeAt(1, 15), 3);
+    EXPECT_EQ(screen.AttributeAt(25, 80), 3);
+    return;
+  }
   const bool confirmationShown = s.Row(16, 13, 17) == "Exit ";
   EXPECT_EQ(confirmationShown, GetParam().asksAgain);
   if (!GetParam().asksAgain) {
