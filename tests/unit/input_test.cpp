@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/failure.h"
 #include "core/keys.h"
 #include "support/toolkit_bench.h"
 
@@ -164,6 +165,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReadNumberTest,
                                          NumberCase{{" ", "4", "0", "x", "\r"}, 40},
                                          NumberCase{{"3", "\b", "8", "\r"}, 8},
                                          NumberCase{{"1", "e", "3", "\r"}, 1000}));
+
+TEST(ReadNumber, ANumberBeyondSinglePrecisionFailsInTheToolkitsSection) {
+  ToolkitBench bench;
+  bench.Type("1e39\r");
+  try {
+    InSection(2100, [&] { ReadNumber(bench.screen); });
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.ErrorNumber(), 6);
+    EXPECT_EQ(failure.Location(), 0);
+  }
+}
 
 TEST(ReadNumber, EchoesTheTypedNumberAtTheCursor) {
   ToolkitBench bench;
