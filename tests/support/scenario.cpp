@@ -1,12 +1,5 @@
 #include "support/scenario.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 #include "app/pawnloft.h"
 #include "club/club_data_file.h"
 #include "core/keys.h"
@@ -14,15 +7,6 @@
 #include "support/screen_text.h"
 
 namespace pawnloft::testing_support {
-namespace {
-
-std::filesystem::path MakeTemporaryDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pawnloft-scenario-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
-  return pattern;
-}
-
-}  // namespace
 
 std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members) {
   std::string bytes;
@@ -43,31 +27,16 @@ std::string ClubFileBytes(std::string_view clubName, std::string_view date, cons
   return bytes;
 }
 
-Scenario::Scenario() : previousDirectory_(std::filesystem::current_path()), root_(MakeTemporaryDirectory()) {
-  std::filesystem::create_directory(root_ / "club");
-  std::filesystem::current_path(root_);
+Scenario::Scenario() : previousDirectory_(std::filesystem::current_path()) {
+  std::filesystem::create_directory(Root() / "club");
+  std::filesystem::current_path(Root());
   console_.OnKeyRequest([this](const platform::Frame& frame) { frames_.push_back(frame); });
 }
 
 Scenario::~Scenario() {
   std::error_code ignored;
   std::filesystem::current_path(previousDirectory_, ignored);
-  std::filesystem::remove_all(root_, ignored);
 }
-
-void Scenario::WriteFile(const std::string& path, std::string_view bytes) const {
-  std::ofstream out(root_ / path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-std::string Scenario::ReadFile(const std::string& path) const {
-  std::ifstream in(root_ / path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool Scenario::Exists(const std::string& path) const { return std::filesystem::exists(root_ / path); }
 
 void Scenario::WriteClub(const std::vector<MemberLines>& members, std::string_view clubName,
                          std::string_view date) const {

@@ -13,6 +13,7 @@
 #include "platform/local_file_system.h"
 #include "platform/scripted_console.h"
 #include "support/fake_services.h"
+#include "support/temporary_directory.h"
 
 namespace pawnloft::testing_support {
 
@@ -41,10 +42,10 @@ class Scenario {
   Scenario& operator=(const Scenario&) = delete;
 
   // Files, by paths relative to the temporary directory.
-  void WriteFile(const std::string& path, std::string_view bytes) const;
-  std::string ReadFile(const std::string& path) const;
-  bool Exists(const std::string& path) const;
-  const std::filesystem::path& Root() const { return root_; }
+  void WriteFile(const std::string& path, std::string_view bytes) const { directory_.WriteFile(path, bytes); }
+  std::string ReadFile(const std::string& path) const { return directory_.ReadFile(path); }
+  bool Exists(const std::string& path) const { return directory_.Exists(path); }
+  const std::filesystem::path& Root() const { return directory_.Path(); }
   void WriteClub(const std::vector<MemberLines>& members, std::string_view clubName = "Knight Riders",
                  std::string_view date = "12-01-2026") const;
   std::string ClubFileText() const { return ReadFile("club/pawnloft.dat"); }
@@ -79,8 +80,8 @@ class Scenario {
   RecordingShell& Shell() { return shell_; }
 
  private:
+  TemporaryDirectory directory_;
   std::filesystem::path previousDirectory_;
-  std::filesystem::path root_;
   platform::ScriptedConsole console_;
   platform::LocalFileSystem files_;
   RecordingPrinter printer_;
