@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "app/main_windows.h"
+#include "club/backup.h"
 #include "core/failure.h"
 #include "toolkit/calculator.h"
 #include "toolkit/menu.h"
@@ -46,6 +47,7 @@ Location Dispatch(Program& p) {
     JumpToShell(p);
     return Location::kWelcome;
   }
+  if (letter == "B") BackupClubData(p);
   if (letter == "C") InSection(7000, [&] { RunCalculator(p.screen); });
   return Location::kMainMenu;
 }
