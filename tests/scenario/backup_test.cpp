@@ -8,6 +8,7 @@
 
 #include "club/backup.h"
 #include "core/failure.h"
+#include "core/keys.h"
 #include "support/memory_file_system.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -119,7 +120,7 @@ TEST(Backup, NothingIsCopiedWhenTheTargetIsTheDataDirectory) {
     Program p(system.services);
     p.DataDirectory = "CLUB/";
     system.console.Type(typed);
-    system.console.Press("\r");
+    system.console.Press(keys::kEnter);
     BackupClubData(p);
     EXPECT_EQ(system.files.files, before);
     EXPECT_EQ(p.DataDirectory, "CLUB/");
