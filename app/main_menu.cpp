@@ -2,6 +2,7 @@
 
 #include "app/edit_menu.h"
 #include "app/main_windows.h"
+#include "club/backup.h"
 #include "club/member_sort.h"
 #include "core/failure.h"
 #include "toolkit/calculator.h"
@@ -48,6 +49,7 @@ Location Dispatch(Program& p) {
     JumpToShell(p);
     return Location::kWelcome;
   }
+  if (letter == "B") BackupClubData(p);
   if (letter == "E") {
     EditMenu(p);
     return Location::kMainMenu;
