@@ -2,6 +2,7 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 CLUB ?= $(BUILD)/club
+SAMPLE_CLUB := examples/club
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -14,8 +15,16 @@ build:
 	cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The first run starts on a copy of the sample club; later runs keep the
+# club as it was left, and the sample in examples/ is never written to.
 run: build
 	mkdir -p $(CLUB)
+	@if ! ls $(CLUB) | grep -qix 'pawnloft.dat'; then \
+	  echo "Copying the sample club into $(CLUB)/"; \
+	  for file in $(SAMPLE_CLUB)/*; do \
+	    [ -e "$(CLUB)/$${file##*/}" ] || cp "$$file" $(CLUB)/ || exit 1; \
+	  done; \
+	fi
 	./$(BUILD)/pawnloft $(CLUB)/
 
 test: build

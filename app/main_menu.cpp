@@ -1,6 +1,9 @@
 #include "app/main_menu.h"
 
+#include "app/edit_menu.h"
 #include "app/main_windows.h"
+#include "club/backup.h"
+#include "club/member_sort.h"
 #include "core/failure.h"
 #include "toolkit/calculator.h"
 #include "toolkit/menu.h"
@@ -45,6 +48,16 @@ Location Dispatch(Program& p) {
   if (letter == "J") {
     JumpToShell(p);
     return Location::kWelcome;
+  }
+  if (letter == "B") BackupClubData(p);
+  if (letter == "E") {
+    EditMenu(p);
+    return Location::kMainMenu;
+  }
+  if (letter == "A") {
+    SortMenu(p);
+    p.InputText.clear();
+    return Location::kMainMenu;
   }
   if (letter == "C") InSection(7000, [&] { RunCalculator(p.screen); });
   return Location::kMainMenu;

@@ -1,12 +1,31 @@
 #include "support/scenario.h"
 
+#include <stdexcept>
+
 #include "app/pawnloft.h"
 #include "club/club_data_file.h"
 #include "core/keys.h"
 #include "core/number_text.h"
+#include "core/text.h"
 #include "support/screen_text.h"
 
 namespace pawnloft::testing_support {
+
+std::vector<MemberLines> NumberedMembers(int count) {
+  std::vector<MemberLines> members;
+  for (int i = 1; i <= count; ++i) {
+    std::string digits = std::to_string(i);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    members.push_back({"Member " + digits, "", "", "", {}});
+  }
+  return members;
+}
+
+std::vector<std::string> MemberNames(const Program& p) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= p.ClubInfo.memberCount; ++i) names.push_back(p.MemberTable[i].Name());
+  return names;
+}
 
 std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members) {
   std::string bytes;
@@ -41,6 +60,13 @@ Scenario::~Scenario() {
 void Scenario::WriteClub(const std::vector<MemberLines>& members, std::string_view clubName,
                          std::string_view date) const {
   WriteFile("club/PAWNLOFT.DAT", ClubFileBytes(clubName, date, members));
+}
+
+std::string Scenario::ClubFileText() const {
+  for (const auto& entry : std::filesystem::directory_iterator(Root() / "club")) {
+    if (UpperCase(entry.path().filename().string()) == "PAWNLOFT.DAT") return ReadFile("club/" + entry.path().filename().string());
+  }
+  throw std::runtime_error("no club data file in club/");
 }
 
 Scenario& Scenario::Type(std::string_view text) {

@@ -26,6 +26,12 @@ struct MemberLines {
   std::array<float, 6> numbers{};  // club rating, points, games, speed rating, points, games
 };
 
+// Members "Member 001", "Member 002", ... with no other data.
+std::vector<MemberLines> NumberedMembers(int count);
+
+// The names of members 1..count, in table order.
+std::vector<std::string> MemberNames(const Program& p);
+
 // The bytes of a club data file.
 std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members);
 
@@ -48,7 +54,8 @@ class Scenario {
   const std::filesystem::path& Root() const { return directory_.Path(); }
   void WriteClub(const std::vector<MemberLines>& members, std::string_view clubName = "Knight Riders",
                  std::string_view date = "12-01-2026") const;
-  std::string ClubFileText() const { return ReadFile("club/pawnloft.dat"); }
+  // The club data file, whatever the letter case of its name on disk.
+  std::string ClubFileText() const;
 
   // Keys, queued for the next Run.
   Scenario& Type(std::string_view text);
