@@ -258,8 +258,13 @@ TEST_F(Terminal, SignalsAndCrashesGiveTheTerminalBackFirst) {
     SCOPED_TRACE(c.what);
     Start();
     OpenMainMenu();
-    if (c.signal != 0) ASSERT_EQ(kill(ProgramPid(), c.signal), 0);
-    else session_->SendKeys({c.keys});
+    if (c.signal != 0) {
+      const int program = ProgramPid();
+      ASSERT_GT(program, 1);  // never the whole process group
+      ASSERT_EQ(kill(program, c.signal), 0);
+    } else {
+      session_->SendKeys({c.keys});
+    }
     EXPECT_EQ(AwaitExitStatus(), c.exitStatus) << session_->Dump();
     ExpectTerminalGivenBack();
     session_.reset();
