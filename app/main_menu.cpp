@@ -2,6 +2,9 @@
 
 #include "app/main_windows.h"
 #include "core/failure.h"
+#include "records/record_listing.h"
+#include "reports/roster.h"
+#include "reports/statistics.h"
 #include "toolkit/calculator.h"
 #include "toolkit/menu.h"
 #include "toolkit/window.h"
@@ -45,6 +48,18 @@ Location Dispatch(Program& p) {
   if (letter == "J") {
     JumpToShell(p);
     return Location::kWelcome;
+  }
+  if (letter == "D") {
+    StatisticsMenu(p);
+    p.InputText.clear();
+  }
+  if (letter == "P") {
+    PlayerRecordsMenu(p);
+    p.InputText.clear();
+  }
+  if (letter == "L") {
+    RosterMenu(p);
+    p.InputText.clear();
   }
   if (letter == "C") InSection(7000, [&] { RunCalculator(p.screen); });
   return Location::kMainMenu;
