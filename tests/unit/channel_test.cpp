@@ -10,14 +10,14 @@
 #include "platform/scripted_console.h"
 #include "support/fake_services.h"
 #include "support/memory_file_system.h"
+#include "support/report_lines.h"
 #include "support/screen_text.h"
 
 namespace pawnloft {
 namespace {
 
+using testing_support::Blanks;
 using testing_support::RecordingPrinter;
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // A printer line: `before` characters already on it, then `write`.
 struct LayoutCase {

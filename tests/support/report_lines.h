@@ -1,0 +1,33 @@
+// Building the expected lines of listings in tests, and reading the screen
+// pauses of a listing back.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "support/scenario.h"
+
+namespace pawnloft::testing_support {
+
+std::string Blanks(int count);
+
+// A line with each text starting at its column (counted from 1), blanks
+// between them; the texts must come in column order and not overlap.
+std::string AtColumns(std::initializer_list<std::pair<int, std::string_view>> texts);
+
+// Lines of a printer or report file, each followed by CR LF.
+std::string Lines(std::initializer_list<std::string_view> lines);
+
+// "Member 01, Ann", "Member 02, Ann", ... with ID "1", "2", ..., the address
+// "<n> Main St", "Dover, DE" and the rating blocks 1500 10 20 1400 5 8.
+std::vector<MemberLines> NumberedMembers(int count);
+
+// For every frame in which a key was awaited with `pauseText` at `pauseRow`,
+// columns `first` to `last` of `row`: what each pause of a listing showed.
+std::vector<std::string> TextsAtPauses(const Scenario& s, int pauseRow, std::string_view pauseText, int row,
+                                       int first, int last);
+
+}  // namespace pawnloft::testing_support
