@@ -37,6 +37,23 @@ std::vector<MemberLines> NumberedMembers(int count) {
   return members;
 }
 
+void ChoosePaper(Scenario& s, Paper paper) {
+  if (paper == Paper::kPrinter) {
+    s.Type("P");
+  } else {
+    s.Type("F").Enter();
+  }
+}
+
+std::string PaperText(Scenario& s, Paper paper) {
+  if (paper == Paper::kPrinter) return s.Printer().Printed();
+  return s.Exists("Temp.prt") ? s.ReadFile("Temp.prt") : "(no report file)";
+}
+
+std::string PaperTestName::operator()(const testing::TestParamInfo<Paper>& info) const {
+  return info.param == Paper::kPrinter ? "Printer" : "ReportFile";
+}
+
 std::vector<std::string> TextsAtPauses(const Scenario& s, int pauseRow, std::string_view pauseText, int row,
                                        int first, int last) {
   std::vector<std::string> texts;

@@ -2,6 +2,8 @@
 // pauses of a listing back.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -24,6 +26,22 @@ std::string Lines(std::initializer_list<std::string_view> lines);
 // "Member 01, Ann", "Member 02, Ann", ... with ID "1", "2", ..., the address
 // "<n> Main St", "Dover, DE" and the rating blocks 1500 10 20 1400 5 8.
 std::vector<MemberLines> NumberedMembers(int count);
+
+// The two destinations on paper: the printer, or the report file
+// "Temp.prt" in the current directory.
+enum class Paper { kPrinter, kFile };
+
+// The keys that choose it at "Select device".
+void ChoosePaper(Scenario& s, Paper paper);
+
+// What was written there.  The report file is complete once the main menu is
+// back, or the next listing has chosen its device.
+std::string PaperText(Scenario& s, Paper paper);
+
+// Names the cases of a test run on both: "Printer", "ReportFile".
+struct PaperTestName {
+  std::string operator()(const testing::TestParamInfo<Paper>& info) const;
+};
 
 // For every frame in which a key was awaited with `pauseText` at `pauseRow`,
 // columns `first` to `last` of `row`: what each pause of a listing showed.
