@@ -1,7 +1,11 @@
 #include "records/record_listing.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 
 #include "club/member_file_name.h"
 #include "core/failure.h"
@@ -44,6 +48,22 @@ std::optional<std::string> ReadHistory(Program& p) {
   }
 }
 
+// A text, or a number written as a number item.
+using Item = std::variant<std::string_view, std::int16_t>;
+
+// One line with each item starting at its column.
+void WriteAtColumns(OutputChannel& out, std::initializer_list<std::pair<int, Item>> items) {
+  for (const auto& [firstColumn, item] : items) {
+    out.TabTo(firstColumn);
+    if (const auto* text = std::get_if<std::string_view>(&item)) {
+      out.Text(*text);
+    } else {
+      out.Number(std::get<std::int16_t>(item));
+    }
+  }
+  out.LineEnd();
+}
+
 void WriteHeading(OutputChannel& out, const std::string& name, std::string_view continued) {
   out.Zone();
   out.Text("Record for ");
@@ -51,35 +71,25 @@ void WriteHeading(OutputChannel& out, const std::string& name, std::string_view 
   out.Text(continued);
   out.LineEnd();
   out.LineEnd();
-  const std::pair<int, std::string_view> headings[] = {
-      {column::kDate, "Date"},       {column::kResult, "Res"},     {column::kType, "Type"},
-      {column::kRating, "Rating"},   {column::kPoints, "Pnts"},    {column::kOpponent, "Opponent"},
-      {column::kOpponentRatingHeading, "Opponent's rating"}};
-  for (const auto& [firstColumn, heading] : headings) {
-    out.TabTo(firstColumn);
-    out.Text(heading);
-  }
-  out.LineEnd();
+  WriteAtColumns(out, {{column::kDate, "Date"},
+                       {column::kResult, "Res"},
+                       {column::kType, "Type"},
+                       {column::kRating, "Rating"},
+                       {column::kPoints, "Pnts"},
+                       {column::kOpponent, "Opponent"},
+                       {column::kOpponentRatingHeading, "Opponent's rating"}});
   out.Text(std::string(78, '-'));
   out.LineEnd();
 }
 
 void WriteRecordLine(OutputChannel& out, const GameRecord& record) {
-  out.TabTo(column::kDate);
-  out.Text(record.date);
-  out.TabTo(column::kResult);
-  out.Text(record.result);
-  out.TabTo(column::kType);
-  out.Text(record.type);
-  out.TabTo(column::kRating);
-  out.Number(record.rating);
-  out.TabTo(column::kPoints);
-  out.Number(record.points);
-  out.TabTo(column::kOpponent);
-  out.Text(record.opponent);
-  out.TabTo(column::kOpponentRating);
-  out.Number(record.opponentRating);
-  out.LineEnd();
+  WriteAtColumns(out, {{column::kDate, record.date},
+                       {column::kResult, record.result},
+                       {column::kType, record.type},
+                       {column::kRating, record.rating},
+                       {column::kPoints, record.points},
+                       {column::kOpponent, record.opponent},
+                       {column::kOpponentRating, record.opponentRating}});
 }
 
 void ShowRecord(Program& p, const std::string& name, const GameRecord& record) {
