@@ -42,7 +42,7 @@ std::optional<std::string> ReadHistory(Program& p) {
   CheckRecordFileName(p);
   try {
     return p.services.files.ReadFile(p.RecordFileName);
-  } catch (Failure& failure) {
+  } catch (const Failure& failure) {
     if (failure.ErrorNumber() != error::kFileNotFound) throw;
     return std::nullopt;
   }
@@ -134,16 +134,12 @@ void ListRecords(Program& p, TextReader& history) {
     }
     WriteRecordLine(out, record);
     if (++lineCounter == kRecordsPerPage + 1) {
-      out.Text("\f");
-      out.LineEnd();
+      WriteFormFeedLine(out);
       WriteHeading(out, name, " continued");
       lineCounter = 1;
     }
   }
-  if (onPaper) {
-    out.Text("\f");
-    out.LineEnd();
-  }
+  if (onPaper) WriteFormFeedLine(out);
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ void ListInPages(Program& p, const PageLayout& layout, const std::function<void(
     const int i = p.CurrentMember;
     OutputChannel& out = ReportOutput(p);
     if (i > 1 && (i - 1) % layout.membersPerPage == 0) {
+      // Between pages the form feed stands in the first print zone.
       out.Zone();
       out.Text(kFormFeed);
       out.LineEnd();
@@ -95,11 +96,13 @@ void ListInPages(Program& p, const PageLayout& layout, const std::function<void(
     writeBlock();
     return true;
   });
-  OutputChannel& out = ReportOutput(p);
+  WriteFormFeedLine(ReportOutput(p));
+}
+
+void WriteFormFeedLine(OutputChannel& out) {
   out.Text(kFormFeed);
   out.LineEnd();
 }
-
 
 void ListClub(Program& p, const PageLayout& layout, const std::function<void()>& showOne) {
   SelectDevice(p);

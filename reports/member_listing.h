@@ -44,6 +44,9 @@ struct PageLayout {
 };
 void ListInPages(Program& p, const PageLayout& layout, const std::function<void()>& writeBlock);
 
+// A line holding the form feed character alone: the end of a page on paper.
+void WriteFormFeedLine(OutputChannel& out);
+
 // The whole club listing: SelectDevice, then every member with pauses on the
 // screen, or ListInPages on paper.
 void ListClub(Program& p, const PageLayout& layout, const std::function<void()>& showOne);

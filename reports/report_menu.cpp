@@ -20,8 +20,9 @@ void RunReportMenu(Program& p, const ReportMenu& menu) {
     p.InputText = ChooseFromMenu(p.screen, p.MenuItems);
     if (p.InputText == "Q") break;
     // The command may leave any key in InputText, so the choice is made first.
-    const auto chosen = std::find_if(menu.commands.begin(), menu.commands.end(),
-                                     [&](const MenuCommand& command) { return command.item.substr(0, 1) == p.InputText; });
+    const auto chosen = std::find_if(menu.commands.begin(), menu.commands.end(), [&](const MenuCommand& command) {
+      return command.item.substr(0, 1) == p.InputText;
+    });
     if (chosen != menu.commands.end()) chosen->run();
   }
   const TextWindow& w = menu.window;

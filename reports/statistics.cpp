@@ -87,7 +87,8 @@ void StatisticsMenu(Program& p) {
 }
 
 void MemberStatistics(Program& p) {
-  InSection(kMemberStatisticsCode, [&] { ListMembers(p, 10, "List statistics for = ", [&] { ShowMemberStatistics(p); }); });
+  InSection(kMemberStatisticsCode,
+            [&] { ListMembers(p, 10, "List statistics for = ", [&] { ShowMemberStatistics(p); }); });
 }
 
 void ShowMemberStatistics(Program& p) {
@@ -95,9 +96,8 @@ void ShowMemberStatistics(Program& p) {
 }
 
 void ClubStatistics(Program& p) {
-  InSection(kClubStatisticsCode, [&] {
-    ListClub(p, {.membersPerPage = 8, .titleWord = ""}, [&] { ShowMemberStatistics(p); });
-  });
+  InSection(kClubStatisticsCode,
+            [&] { ListClub(p, {.membersPerPage = 8, .titleWord = ""}, [&] { ShowMemberStatistics(p); }); });
 }
 
 }  // namespace pawnloft

@@ -1,10 +1,11 @@
 // The choice of where a listing goes.
+#include "reports/device.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "core/keys.h"
-#include "reports/device.h"
 #include "reports/statistics.h"
 #include "support/report_lines.h"
 #include "support/scenario.h"
@@ -64,7 +65,8 @@ TEST(SelectDevice, AReportFileWithoutANameIsTempPrtInTheCurrentDirectory) {
   };
   const Case cases[] = {
       {"Enter at once", [](Scenario& s) { s.Enter(); }},
-      {"a name erased again", [](Scenario& s) { s.Type("ab").Press(keys::kBackspace).Press(keys::kBackspace).Enter(); }},
+      {"a name erased again",
+       [](Scenario& s) { s.Type("ab").Press(keys::kBackspace).Press(keys::kBackspace).Enter(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

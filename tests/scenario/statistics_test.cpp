@@ -25,7 +25,8 @@ std::string NumberedBlock(int n) {
                 kIndent + "Points/speed =  5 / 8 "});
 }
 
-const std::string kFirstHeading = Lines({kIndent + "Club = Knight Riders        Page 1", kIndent + "Date = 12-01-2026"});
+const std::string kFirstHeading =
+    Lines({kIndent + "Club = Knight Riders        Page 1", kIndent + "Date = 12-01-2026"});
 
 std::string PageBreak(int page) {
   return Lines({kIndent + "\f", kIndent + "Club = Knight Riders        Page  " + std::to_string(page) + " ",
@@ -143,9 +144,9 @@ TEST_P(StatisticsOnPaper, ChosenMembersFollowOneAnotherWithoutHeadings) {
   s.Run();
   EXPECT_EQ(PaperText(s, GetParam()),
             Lines({kIndent + "Adams, Ann", kIndent + "Club rating  =  1500 ", kIndent + "Speed rating =  1400 ",
-                   kIndent + "Points/games =  10 / 20 ", kIndent + "Points/speed =  5 / 8 ",
+                   kIndent + "Points/games =  10 / 20 ", kIndent + "Points/speed =  5 / 8 ",  //
                    kIndent + "Brown, Bob", kIndent + "Club rating  =  0 ", kIndent + "Speed rating =  0 ",
-                   kIndent + "Points/games =  0 / 0 ", kIndent + "Points/speed =  0 / 0 ",
+                   kIndent + "Points/games =  0 / 0 ", kIndent + "Points/speed =  0 / 0 ",  //
                    kIndent + "Cole, Cy", kIndent + "Club rating  =  1234 ", kIndent + "Speed rating =  0 ",
                    kIndent + "Points/games =  2.5 / 6 ", kIndent + "Points/speed =  .5 / 1 "}));
 }
@@ -174,8 +175,8 @@ TEST_P(StatisticsOnPaper, TheClubListingHasPagesOfEightMembers) {
       {9, kFirstHeading + PagedBlocks(1, 8) + PageBreak(2) + PagedBlocks(9, 9) + kEnd},
       {12, kFirstHeading + PagedBlocks(1, 8) + PageBreak(2) + PagedBlocks(9, 12) + kEnd},
       {13, kFirstHeading + PagedBlocks(1, 8) + PageBreak(2) + PagedBlocks(9, 13) + kEnd},
-      {25, kFirstHeading + PagedBlocks(1, 8) + PageBreak(2) + PagedBlocks(9, 16) + PageBreak(3) +
-               PagedBlocks(17, 24) + PageBreak(4) + PagedBlocks(25, 25) + kEnd},
+      {25, kFirstHeading + PagedBlocks(1, 8) + PageBreak(2) + PagedBlocks(9, 16) + PageBreak(3) + PagedBlocks(17, 24) +
+               PageBreak(4) + PagedBlocks(25, 25) + kEnd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.members) + " members");

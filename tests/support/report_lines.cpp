@@ -31,7 +31,10 @@ std::vector<MemberLines> NumberedMembers(int count) {
   std::vector<MemberLines> members;
   for (int n = 1; n <= count; ++n) {
     const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-    members.push_back({"Member " + number + ", Ann", std::to_string(n), std::to_string(n) + " Main St", "Dover, DE",
+    members.push_back({"Member " + number + ", Ann",
+                       std::to_string(n),
+                       std::to_string(n) + " Main St",
+                       "Dover, DE",
                        {1500, 10, 20, 1400, 5, 8}});
   }
   return members;
@@ -54,12 +57,13 @@ std::string PaperTestName::operator()(const testing::TestParamInfo<Paper>& info)
   return info.param == Paper::kPrinter ? "Printer" : "ReportFile";
 }
 
-std::vector<std::string> TextsAtPauses(const Scenario& s, int pauseRow, std::string_view pauseText, int row,
-                                       int first, int last) {
+std::vector<std::string> TextsAtPauses(const Scenario& s, int pauseRow, std::string_view pauseText, int row, int first,
+                                       int last) {
   std::vector<std::string> texts;
   for (std::size_t n = 1; n <= s.KeyRequests(); ++n) {
     const platform::Frame& frame = s.FrameAtKey(n);
-    if (RowText(frame, pauseRow).find(pauseText) != std::string::npos) texts.push_back(RowText(frame, row, first, last));
+    if (RowText(frame, pauseRow).find(pauseText) != std::string::npos)
+      texts.push_back(RowText(frame, row, first, last));
   }
   return texts;
 }
