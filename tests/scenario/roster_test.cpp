@@ -26,21 +26,13 @@ std::string NumberedEntry(int n) {
                 kIndent + std::to_string(n) + " Main St", kIndent + "Dover, DE"});
 }
 
-const std::string kFirstHeading =
-    Lines({kIndent + "Club = Knight Riders Roster Page 1", kIndent + "Date = 12-01-2026"});
+const std::string kFirstHeading = ClubHeading("Club = Knight Riders Roster ", 1);
 
-std::string PageBreak(int page) {
-  return Lines({kIndent + "\f", kIndent + "Club = Knight Riders Roster Page  " + std::to_string(page) + " ",
-                kIndent + "Date = 12-01-2026 Continued"});
-}
+std::string PageBreak(int page) { return ClubHeading("Club = Knight Riders Roster ", page); }
 
 const std::string kEnd = "\f\r\n";
 
-std::string PagedEntries(int first, int last) {
-  std::string text;
-  for (int n = first; n <= last; ++n) text += "\r\n" + NumberedEntry(n);
-  return text;
-}
+std::string Paged(int first, int last) { return PagedBlocks(first, last, NumberedEntry); }
 
 TEST(RosterMenu, ShowsItsItemsAndQuitLeadsBackToTheMainMenu) {
   Scenario s;
@@ -126,12 +118,12 @@ TEST_P(RosterOnPaper, TheClubRosterHasPagesOfTwelveMembers) {
   };
   const Case cases[] = {
       {0, kFirstHeading + kEnd},
-      {8, kFirstHeading + PagedEntries(1, 8) + kEnd},
-      {9, kFirstHeading + PagedEntries(1, 9) + kEnd},
-      {12, kFirstHeading + PagedEntries(1, 12) + kEnd},
-      {13, kFirstHeading + PagedEntries(1, 12) + PageBreak(2) + PagedEntries(13, 13) + kEnd},
-      {37, kFirstHeading + PagedEntries(1, 12) + PageBreak(2) + PagedEntries(13, 24) + PageBreak(3) +
-               PagedEntries(25, 36) + PageBreak(4) + PagedEntries(37, 37) + kEnd},
+      {8, kFirstHeading + Paged(1, 8) + kEnd},
+      {9, kFirstHeading + Paged(1, 9) + kEnd},
+      {12, kFirstHeading + Paged(1, 12) + kEnd},
+      {13, kFirstHeading + Paged(1, 12) + PageBreak(2) + Paged(13, 13) + kEnd},
+      {37, kFirstHeading + Paged(1, 12) + PageBreak(2) + Paged(13, 24) + PageBreak(3) +
+               Paged(25, 36) + PageBreak(4) + Paged(37, 37) + kEnd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.members) + " members");

@@ -25,22 +25,13 @@ std::string NumberedBlock(int n) {
                 kIndent + "Points/speed =  5 / 8 "});
 }
 
-const std::string kFirstHeading =
-    Lines({kIndent + "Club = Knight Riders        Page 1", kIndent + "Date = 12-01-2026"});
+const std::string kFirstHeading = ClubHeading("Club = Knight Riders        ", 1);
 
-std::string PageBreak(int page) {
-  return Lines({kIndent + "\f", kIndent + "Club = Knight Riders        Page  " + std::to_string(page) + " ",
-                kIndent + "Date = 12-01-2026 Continued"});
-}
+std::string PageBreak(int page) { return ClubHeading("Club = Knight Riders        ", page); }
 
 const std::string kEnd = "\f\r\n";
 
-// Members `first` to `last`, each after an empty line.
-std::string PagedBlocks(int first, int last) {
-  std::string text;
-  for (int n = first; n <= last; ++n) text += "\r\n" + NumberedBlock(n);
-  return text;
-}
+std::string Paged(int first, int last) { return PagedBlocks(first, last, NumberedBlock); }
 
 TEST(StatisticsMenu, ShowsItsItemsAndQuitLeadsBackToTheMainMenu) {
   Scenario s;
@@ -170,13 +161,13 @@ TEST_P(StatisticsOnPaper, TheClubListingHasPagesOfEightMembers) {
   };
   const Case cases[] = {
       {0, kFirstHeading + kEnd},
-      {1, kFirstHeading + PagedBlocks(1, 1) + kEnd},
-      {8, kFirstHeading + PagedBlocks(1, 8) + kEnd},
-      {9, kFirstHeading + PagedBlocks(1, 8) + PageBreak(2) + PagedBlocks(9, 9) + kEnd},
-      {12, kFirstHeading + PagedBlocks(1, 8) + PageBreak(2) + PagedBlocks(9, 12) + kEnd},
-      {13, kFirstHeading + PagedBlocks(1, 8) + PageBreak(2) + PagedBlocks(9, 13) + kEnd},
-      {25, kFirstHeading + PagedBlocks(1, 8) + PageBreak(2) + PagedBlocks(9, 16) + PageBreak(3) + PagedBlocks(17, 24) +
-               PageBreak(4) + PagedBlocks(25, 25) + kEnd},
+      {1, kFirstHeading + Paged(1, 1) + kEnd},
+      {8, kFirstHeading + Paged(1, 8) + kEnd},
+      {9, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 9) + kEnd},
+      {12, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 12) + kEnd},
+      {13, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 13) + kEnd},
+      {25, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 16) + PageBreak(3) + Paged(17, 24) +
+               PageBreak(4) + Paged(25, 25) + kEnd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.members) + " members");
@@ -202,7 +193,7 @@ TEST(ClubStatistics, TheFullPageOfASixteenMemberClubIsFiftyLines) {
   const std::size_t pageBreak = printed.find(kIndent + "\f\r\n");
   ASSERT_NE(pageBreak, std::string::npos);
   EXPECT_EQ(std::count(printed.begin(), printed.begin() + static_cast<std::ptrdiff_t>(pageBreak), '\n'), 50);
-  EXPECT_EQ(printed.substr(pageBreak), PageBreak(2) + PagedBlocks(9, 16) + kEnd);
+  EXPECT_EQ(printed.substr(pageBreak), PageBreak(2) + Paged(9, 16) + kEnd);
 }
 
 TEST(Statistics, AFailingPrinterIsReportedWithTheWritingSection) {

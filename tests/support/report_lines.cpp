@@ -40,6 +40,19 @@ std::vector<MemberLines> NumberedMembers(int count) {
   return members;
 }
 
+std::string ClubHeading(std::string_view clubLine, int page) {
+  const std::string indent = Blanks(14);
+  const std::string club = indent + std::string(clubLine);
+  if (page == 1) return Lines({club + "Page 1", indent + "Date = 12-01-2026"});
+  return Lines({indent + "\f", club + "Page  " + std::to_string(page) + " ", indent + "Date = 12-01-2026 Continued"});
+}
+
+std::string PagedBlocks(int first, int last, std::string (*block)(int)) {
+  std::string text;
+  for (int n = first; n <= last; ++n) text += "\r\n" + block(n);
+  return text;
+}
+
 void ChoosePaper(Scenario& s, Paper paper) {
   if (paper == Paper::kPrinter) {
     s.Type("P");

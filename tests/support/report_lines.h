@@ -27,6 +27,15 @@ std::string Lines(std::initializer_list<std::string_view> lines);
 // "<n> Main St", "Dover, DE" and the rating blocks 1500 10 20 1400 5 8.
 std::vector<MemberLines> NumberedMembers(int count);
 
+// The heading of a club listing on paper for the club "Knight Riders" of
+// 12-01-2026, whose first line reads `clubLine` up to its page number: page 1,
+// or for a later page the form feed line and the continued heading.
+std::string ClubHeading(std::string_view clubLine, int page);
+
+// Members `first` to `last` of a club listing on paper, each `block(n)`
+// after an empty line.
+std::string PagedBlocks(int first, int last, std::string (*block)(int));
+
 // The two destinations on paper: the printer, or the report file
 // "Temp.prt" in the current directory.
 enum class Paper { kPrinter, kFile };
