@@ -10,6 +10,19 @@ namespace pawnloft::testing_support {
 // ended it.  Failures and exceptions in the child give 255.
 int ExitCodeInChild(const std::function<int()>& body);
 
+// What ChecksInChild gives when the child found it cannot do its part here.
+inline constexpr int kCannotRunHere = 254;
+
+// Runs `body`, test checks and all, in a forked child that prints its failed
+// checks as the test would.  0 when every check passed, 1 when one failed,
+// kCannotRunHere when `body` returned false.
+int ChecksInChild(const std::function<bool()>& body);
+
+// The soft limit on the size of the files this process writes: a write
+// beyond it fails as on a full disk.  Lifting it goes back to the hard limit.
+void LimitFileSize(unsigned long bytes);
+void LiftFileSizeLimit();
+
 // Switches the current process to the unprivileged user "nobody" when it runs
 // as root; false when that is refused.
 bool LeaveRoot();

@@ -1,0 +1,257 @@
+// Real faults of the file system while the program runs: a full disk, a data
+// directory that becomes read-only or disappears.  Each ends with the error
+// report and nothing lost: the files on disk as they were and the club in
+// memory still there to be saved elsewhere.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/child_run.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<MemberLines> kMembers = {
+    {"Adams, Ann", "101", "1 Elm St", "Dover, DE", {1500, 4, 9, 1500, 2, 3}},
+    {"Brown, Bob", "102", "2 Oak St", "Salem, OR", {1600, 6, 11, 1500, 0, 1}},
+};
+
+// What the club file holds once Adams has beaten Brown and the new ratings
+// are set.
+const std::vector<MemberLines> kMembersAfterTheGame = {
+    {"Adams, Ann", "101", "1 Elm St", "Dover, DE", {1520, 5, 10, 1500, 2, 3}},
+    {"Brown, Bob", "102", "2 Oak St", "Salem, OR", {1580, 6, 12, 1500, 0, 1}},
+};
+
+const std::string kAdamsLine = "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n";
+const std::string kBrownLine = "\"12-01-2026\",\" 0\",\"CLUB\",1600,\"Adams, Ann\",1500,-20\r\n";
+const std::string kBrownOlderLine = "\"11-03-2026\",\" 1\",\"CLUB\",1600,\"Ito, Ken\",1650,24\r\n";
+
+constexpr fs::perms kReadOnlyDirectory = static_cast<fs::perms>(0555);
+constexpr fs::perms kWritableFile = static_cast<fs::perms>(0666);
+
+// Small enough that no club file fits.
+constexpr unsigned long kFullDisk = 64;
+
+std::string ReportRow(std::string_view message) {
+  return Overlay(BoxMiddle(1, 80), 2, std::string(message) + " Press any key to continue");
+}
+
+// Row 24 of the error report that was on the screen.
+std::string ReportedRow(const Scenario& s) { return RowText(FrameShowing(s, 23, "Error report:"), 24); }
+
+std::set<std::string> FilesIn(const Scenario& s, const std::string& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(s.Root() / directory)) names.insert(entry.path().filename());
+  return names;
+}
+
+// From the main menu: Adams beats Brown in a club game, up to the first
+// player's prompt again.
+Scenario& PlayAdamsBeatsBrown(Scenario& s) {
+  s.Type("E").Type("G");
+  s.Type("1").Enter().Type("2").Enter().Type("N").Type("1").Enter().Enter();
+  return s;
+}
+
+// From the main menu: the club saved into "other", which then holds the club
+// exactly as memory held it.
+Scenario& SaveIntoOther(Scenario& s) { return s.Type("S").Type("other/").Enter(); }
+
+void MakeDirectory(const Scenario& s, const std::string& directory, fs::perms perms = fs::perms::owner_all) {
+  fs::create_directory(s.Root() / directory);
+  fs::permissions(s.Root() / directory, perms);
+}
+
+// The disk fills while "Save club data" writes: the old file stays, byte for
+// byte and alone in its directory; the date typed at the welcome frame and
+// the members are still in memory and reach a second save.
+TEST(FullDisk, ASaveLeavesTheOldClubFileAndASaveElsewhereKeepsEverything) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  const std::string oldFile = s.ReadFile("club/PAWNLOFT.DAT");
+  MakeDirectory(s, "other");
+  s.Type("01-02-2027").Enter();
+  s.Type("S").Then([] { LimitFileSize(kFullDisk); }).Enter();
+  s.Then(LiftFileSizeLimit).Type("x");
+  SaveIntoOther(s);
+  const int checks = ChecksInChild([&] {
+    s.Run();
+    EXPECT_EQ(ReportedRow(s), ReportRow("Disk is full.  Replace disk and try again."));
+    EXPECT_EQ(RowText(FrameShowing(s, 23, "Error report:"), 20, 5, 22), "Data save utility:");
+    EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), oldFile);
+    EXPECT_EQ(FilesIn(s, "club"), std::set<std::string>{"PAWNLOFT.DAT"});
+    EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), ClubFileBytes("Knight Riders", "01-02-2027", kMembers));
+    EXPECT_EQ(FilesIn(s, "other"), std::set<std::string>{"pawnloft.dat"});
+    EXPECT_EQ(s.Row(2, 10, 30), "Directory = other/   ");
+    return true;
+  });
+  EXPECT_EQ(checks, 0);
+}
+
+// A posting appends Adams's line, then Brown's.  When one does not fit, the
+// posting stops there: that file keeps its old lines and no torn part of the
+// new one, a file not reached yet is not touched, and a line already written
+// stays.  The club file is not written at all.  Once there is room, the next
+// game is appended cleanly after the old lines.
+TEST(FullDisk, AHistoryLineThatDoesNotFitLeavesTheFileAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void(Scenario&)> fillDisk;
+    std::function<void(Scenario&)> makeRoom;
+    std::string adamsAfter;  // after the failed posting and the next one
+    std::string brownAfter;
+  };
+  const Case cases[] = {
+      {"Adams's file is on a full device, Brown's is not reached",
+       [](Scenario& s) { fs::create_symlink("/dev/full", s.Root() / "club" / "Adams.DAT"); },
+       [](Scenario& s) { fs::remove(s.Root() / "club" / "Adams.DAT"); }, kAdamsLine, kBrownOlderLine + kBrownLine},
+      {"Adams's line is written, Brown's fits only in part",
+       [](Scenario&) { LimitFileSize(kBrownOlderLine.size() + 10); }, [](Scenario&) { LiftFileSizeLimit(); },
+       kAdamsLine + kAdamsLine, kBrownOlderLine + kBrownLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.WriteClub(kMembers);
+    s.WriteFile("club/Brown.DAT", kBrownOlderLine);
+    const std::string clubFile = s.ReadFile("club/PAWNLOFT.DAT");
+    s.Enter().Then([&] { c.fillDisk(s); });
+    PlayAdamsBeatsBrown(s).Type("x");  // after the changes shown: the lines are appended
+    s.Then([&] { c.makeRoom(s); }).Type("x");
+    PlayAdamsBeatsBrown(s).Type("x");
+    const int checks = ChecksInChild([&] {
+      s.Run();
+      EXPECT_EQ(ReportedRow(s), ReportRow("Disk is full.  Replace disk and try again."));
+      EXPECT_EQ(s.ReadFile("club/Adams.DAT"), c.adamsAfter);
+      EXPECT_EQ(s.ReadFile("club/Brown.DAT"), c.brownAfter);
+      EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
+      // The games of both postings are counted in memory, the failed one too.
+      EXPECT_EQ(s.program().MemberTable[1].number[field::kClubGames], 11);
+      EXPECT_EQ(s.program().MemberTable[2].number[field::kClubGames], 13);
+      return true;
+    });
+    EXPECT_EQ(checks, 0);
+  }
+}
+
+// "Set new ratings" cannot save into the data directory.  The error is
+// shown, the club file there is as it was, and the new ratings are in memory
+// and reach a save into another directory.
+TEST(SetNewRatings, ASaveThatFailsKeepsTheNewRatingsForASaveElsewhere) {
+  struct Case {
+    const char* what;
+    std::function<bool(Scenario&)> prepare;  // before the run, in the child
+    std::function<void(Scenario&)> fault;    // just before "Set new ratings"
+    std::function<void()> repair;            // before the key after the report
+    const char* message;
+    bool clubFileKept;
+  };
+  const Case cases[] = {
+      {"a read-only data directory",
+       [](Scenario& s) {
+         // Its history files may still be written.  Root passes every check,
+         // so the program runs as another user.
+         s.WriteFile("club/Adams.DAT", "");
+         s.WriteFile("club/Brown.DAT", kBrownOlderLine);
+         for (const char* name : {"club/Adams.DAT", "club/Brown.DAT"}) fs::permissions(s.Root() / name, kWritableFile);
+         fs::permissions(s.Root() / "club", kReadOnlyDirectory);
+         return LeaveRoot();
+       },
+       [](Scenario&) {}, [] {}, "Error # 70  at line #  7000 ", true},
+      {"a data directory removed meanwhile", [](Scenario&) { return true; },
+       [](Scenario& s) { fs::remove_all(s.Root() / "club"); }, [] {}, "Bad path", false},
+      {"a full disk", [](Scenario&) { return true; }, [](Scenario&) { LimitFileSize(kFullDisk); }, LiftFileSizeLimit,
+       "Disk is full.  Replace disk and try again.", true},
+  };
+  const char* notRun = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.WriteClub(kMembers);
+    const std::string clubFile = s.ReadFile("club/PAWNLOFT.DAT");
+    fs::permissions(s.Root(), kReadOnlyDirectory | fs::perms::owner_write);
+    MakeDirectory(s, "other", fs::perms::all);
+    s.Enter();
+    PlayAdamsBeatsBrown(s).Type("x");
+    s.Enter().Then([&] { c.fault(s); }).Type("S");
+    s.Then(c.repair).Type("x");
+    SaveIntoOther(s);
+    const int checks = ChecksInChild([&] {
+      if (!c.prepare(s)) return false;
+      s.Run();
+      EXPECT_EQ(ReportedRow(s), ReportRow(c.message));
+      if (c.clubFileKept) {
+        EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
+        EXPECT_EQ(FilesIn(s, "club"), (std::set<std::string>{"Adams.DAT", "Brown.DAT", "PAWNLOFT.DAT"}));
+      }
+      EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), ClubFileBytes("Knight Riders", "12-01-2026", kMembersAfterTheGame));
+      EXPECT_EQ(FilesIn(s, "other"), std::set<std::string>{"pawnloft.dat"});
+      return true;
+    });
+    if (checks == kCannotRunHere) {
+      notRun = c.what;
+      continue;
+    }
+    EXPECT_EQ(checks, 0);
+  }
+  if (notRun != nullptr) GTEST_SKIP() << "cannot leave root here for " << notRun;
+}
+
+// The data directory disappears while the program runs (another program, a
+// drive taken away).  Its commands fail with "Bad path" and the club in
+// memory stays whole for a save into another directory.
+TEST(RemovedDataDirectory, RecallAndBackupFailAndTheClubIsStillInMemory) {
+  struct Case {
+    const char* what;
+    std::function<void(Scenario&)> command;
+    std::function<void(const Scenario&)> checkScreen;
+  };
+  const Case cases[] = {
+      {"recall: the recovery asks for the directory, and keeping it fails",
+       [](Scenario& s) { s.Type("R").Enter().Enter(); },
+       [](const Scenario& s) {
+         const platform::Frame asked = FrameShowing(s, 7, "not found");
+         EXPECT_EQ(RowText(asked, 7, 20, 80),
+                   Overlay(BoxMiddle(20, 80), 5, "PAWNLOFT.DAT not found in default directory!"));
+         EXPECT_EQ(RowText(asked, 8, 24, 40), "Directory = CLUB/");
+       }},
+      {"backup from it: nothing is copied",
+       [](Scenario& s) { s.Type("B").Type("backup/").Enter(); },
+       [](const Scenario& s) {
+         EXPECT_EQ(RowText(FrameShowing(s, 23, "Error report:"), 7, 20, 80),
+                   Overlay(BoxMiddle(20, 80), 3, "Backing up club data from CLUB/"));
+         EXPECT_TRUE(FilesIn(s, "backup").empty());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.WriteClub(kMembers);
+    s.WriteFile("club/Brown.DAT", kBrownOlderLine);
+    MakeDirectory(s, "other");
+    MakeDirectory(s, "backup");
+    s.Type("01-02-2027").Enter();
+    s.Then([&] { fs::remove_all(s.Root() / "club"); });
+    c.command(s);
+    s.Type("x");
+    SaveIntoOther(s);
+    s.Run();
+    EXPECT_EQ(ReportedRow(s), ReportRow("Bad path"));
+    c.checkScreen(s);
+    EXPECT_FALSE(s.Exists("club"));
+    EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), ClubFileBytes("Knight Riders", "01-02-2027", kMembers));
+  }
+}
+
+}  // namespace
+}  // namespace pawnloft::testing_support
