@@ -7,10 +7,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/main_windows.h"
+#include "club/backup.h"
+#include "core/failure.h"
+#include "platform/system_printer.h"
+#include "rating/game_results.h"
 #include "support/child_run.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -250,6 +256,111 @@ TEST(RemovedDataDirectory, RecallAndBackupFailAndTheClubIsStillInMemory) {
     c.checkScreen(s);
     EXPECT_FALSE(s.Exists("club"));
     EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), ClubFileBytes("Knight Riders", "01-02-2027", kMembers));
+  }
+}
+
+// The messages of the report do not show where a failure happened; the
+// failure itself carries the section of the routine it happened in.
+TEST(Faults, CarryTheSectionTheyHappenedIn) {
+  struct Case {
+    const char* what;
+    void (*command)(Program&);
+    std::function<void(Scenario&)> fault;  // as the command awaits its first key
+    const char* keys;
+    int errorNumber;
+    LocationCode location;
+  };
+  const auto removeTheDataDirectory = [](Scenario& s) { fs::remove_all(s.Root() / "club"); };
+  const Case cases[] = {
+      {"save on a full disk", SaveWindow, [](Scenario&) { LimitFileSize(kFullDisk); }, "\r", error::kDiskFull, 7000},
+      {"history line on a full device", GameResults,
+       [](Scenario& s) { fs::create_symlink("/dev/full", s.Root() / "club" / "Adams.DAT"); }, "1\r2\rN1\r\rx",
+       error::kDiskFull, 2750},
+      {"recall from a removed directory", RecallWindow, removeTheDataDirectory, "\r\r", error::kPathNotFound, 7000},
+      {"backup from a removed directory", BackupClubData, removeTheDataDirectory, "backup/\r", error::kPathNotFound,
+       5500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.WriteClub(kMembers);
+    MakeDirectory(s, "backup");
+    s.Then([&] { c.fault(s); }).Type(c.keys);
+    const int checks = ChecksInChild([&] {
+      std::optional<Failure> failure;
+      s.RunCommand([&](Program& p) {
+        try {
+          c.command(p);
+        } catch (const Failure& f) {
+          failure = f;
+        }
+      });
+      LiftFileSizeLimit();
+      EXPECT_TRUE(failure.has_value());
+      if (failure) {
+        EXPECT_EQ(failure->ErrorNumber(), c.errorNumber);
+        EXPECT_EQ(failure->Location(), c.location);
+      }
+      return true;
+    });
+    EXPECT_EQ(checks, 0);
+  }
+}
+
+// The printer fails while the club statistics are printed: the device's
+// error, and once it works again the next listing prints whole, with nothing
+// of the failed one before it.
+TEST(FailingPrinter, IsReportedAndTheNextListingPrintsWhole) {
+  using Kind = platform::PrinterTarget::Kind;
+  struct Case {
+    const char* what;
+    platform::PrinterTarget (*target)(const TemporaryDirectory& printer);
+    void (*repair)(const TemporaryDirectory& printer);
+    const char* keysToTheReport;  // from the main menu
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a device that is full",
+       [](const TemporaryDirectory& printer) {
+         fs::create_symlink("/dev/full", printer.Path() / "lpt");
+         return platform::PrinterTarget{Kind::kFile, printer / "lpt"};
+       },
+       [](const TemporaryDirectory& printer) {
+         fs::remove(printer.Path() / "lpt");
+         printer.WriteFile("lpt", "");
+       },
+       "DCP", "Error # 27  at line #  1600 "},
+      // Prints nothing while the flag file is there; its failure is known
+      // when the job ends, as the main menu comes back.
+      {"a spooler that fails",
+       [](const TemporaryDirectory& printer) {
+         printer.WriteFile("broken", "");
+         printer.WriteFile("lpt", "");
+         return platform::PrinterTarget{Kind::kCommand, "cd '" + printer.Path().string() +
+                                                            "' && cat > job && test ! -e broken && cat job >> lpt"};
+       },
+       [](const TemporaryDirectory& printer) { fs::remove(printer.Path() / "broken"); }, "DCPQ",
+       "Error # 57  at line #  110 "},
+  };
+  constexpr char kPrintClubStatistics[] = "DCPQ";
+  Scenario recorded;
+  recorded.WriteClub(kMembers);
+  recorded.Enter().Type(kPrintClubStatistics);
+  recorded.Run();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TemporaryDirectory printerPlace;
+    platform::SystemPrinter printer(c.target(printerPlace));
+    Scenario s(printer);
+    s.WriteClub(kMembers);
+    s.Enter().Type(c.keysToTheReport);
+    s.Then([&] { c.repair(printerPlace); }).Type("x");
+    s.Type(kPrintClubStatistics);
+    s.Run();
+    EXPECT_EQ(ReportedRow(s), ReportRow(c.message));
+    EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+    EXPECT_EQ(printerPlace.ReadFile("lpt"), recorded.Printer().Printed());
   }
 }
 

@@ -56,7 +56,10 @@ platform::Frame FrameShowing(const Scenario& s, int row, std::string_view text) 
   return {};
 }
 
-Scenario::Scenario() : previousDirectory_(std::filesystem::current_path()) {
+Scenario::Scenario() : Scenario(printer_) {}
+
+Scenario::Scenario(platform::Printer& printer)
+    : previousDirectory_(std::filesystem::current_path()), printerInUse_(printer) {
   std::filesystem::create_directory(Root() / "club");
   std::filesystem::current_path(Root());
   console_.OnKeyRequest([this](const platform::Frame& frame) {

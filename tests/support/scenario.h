@@ -50,6 +50,9 @@ class Scenario {
   // Works in a fresh temporary directory that holds an empty "club"
   // directory; the current directory is restored afterwards.
   Scenario();
+  // The same with the listings on paper going to `printer`, a real one; the
+  // recording printer then stays empty.
+  explicit Scenario(platform::Printer& printer);
   ~Scenario();
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;
@@ -102,9 +105,10 @@ class Scenario {
   platform::ScriptedConsole console_;
   platform::LocalFileSystem files_;
   RecordingPrinter printer_;
+  platform::Printer& printerInUse_;
   RecordingShell shell_;
   FixedClock clock_{std::string(kToday)};
-  platform::Services services_{console_, files_, printer_, shell_, clock_};
+  platform::Services services_{console_, files_, printerInUse_, shell_, clock_};
   Program program_{services_};
   std::vector<platform::Frame> frames_;
   std::size_t keysQueued_ = 0;
