@@ -1,9 +1,8 @@
-// Real faults of the file system while the program runs: a full disk, a data
-// directory that becomes read-only or disappears.  Each ends with the error
-// report and nothing lost: the files on disk as they were and the club in
-// memory still there to be saved elsewhere.
+// Real faults while the program runs: a full disk, a data directory that
+// becomes read-only or disappears, a printer that fails.  Each ends with the
+// error report and nothing lost: the files on disk as they were and the club
+// in memory still there to be saved elsewhere.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -61,8 +60,8 @@ std::set<std::string> FilesIn(const Scenario& s, const std::string& directory) {
   return names;
 }
 
-// From the main menu: Adams beats Brown in a club game, up to the first
-// player's prompt again.
+// From the main menu: Adams beats Brown in a club game, up to the pause after
+// the changes are shown; the key that ends it posts the game.
 Scenario& PlayAdamsBeatsBrown(Scenario& s) {
   s.Type("E").Type("G");
   s.Type("1").Enter().Type("2").Enter().Type("N").Type("1").Enter().Enter();
