@@ -70,7 +70,7 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForOutput(const std::string& pa
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& path) {
-  return MakeInPlaceFile(OpenOrFail(paths_.File(path), O_WRONLY | O_CREAT | O_APPEND, kNewFileMode));
+  return MakeAppendFile(OpenOrFail(paths_.File(path), O_WRONLY | O_CREAT | O_APPEND, kNewFileMode));
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenReplacement(const std::string& path) {

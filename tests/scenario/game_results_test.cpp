@@ -40,15 +40,6 @@ std::optional<int> RunGameResults(Scenario& s) {
   return failed;
 }
 
-// The screen as it stood at the last key awaited with `text` in `row`.
-platform::Frame FrameShowing(const Scenario& s, int row, std::string_view text) {
-  for (std::size_t n = s.KeyRequests(); n >= 1; --n) {
-    if (RowText(s.FrameAtKey(n), row).find(text) != std::string::npos) return s.FrameAtKey(n);
-  }
-  ADD_FAILURE() << "no screen showed \"" << text << "\" in row " << row;
-  return {};
-}
-
 std::string PointsRow(const platform::Frame& frame, int row) { return RowText(frame, row, 20, 75); }
 std::string PointsLine(int column, std::string_view text) { return Overlay(BoxMiddle(20, 75), column - 19, text); }
 

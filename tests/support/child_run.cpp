@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
 #include "platform/posix_io.h"
@@ -18,7 +21,6 @@ namespace {
 int ExitStatusOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
 
 }  // namespace
-
 
 int ExitCodeInChild(const std::function<int()>& body) {
   const pid_t child = ::fork();
@@ -77,6 +79,32 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments) {
   run.exitStatus = ExitStatusOf(status);
   return run;
 }
+
+int ChecksInChild(const std::function<bool()>& body) {
+  // Output still held would be written twice, by the test and by the child.
+  std::fflush(nullptr);
+  return ExitCodeInChild([&] {
+    const bool ran = body();
+    std::fflush(nullptr);
+    if (!ran) return kCannotRunHere;
+    return ::testing::Test::HasFailure() ? 1 : 0;
+  });
+}
+
+namespace {
+
+void SetSoftFileSizeLimit(rlim_t bytes) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot read the file size limit");
+  limit.rlim_cur = bytes == RLIM_INFINITY ? limit.rlim_max : bytes;
+  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot set the file size limit");
+}
+
+}  // namespace
+
+void LimitFileSize(unsigned long bytes) { SetSoftFileSizeLimit(bytes); }
+
+void LiftFileSizeLimit() { SetSoftFileSizeLimit(RLIM_INFINITY); }
 
 bool LeaveRoot() {
   constexpr uid_t kNobody = 65534;

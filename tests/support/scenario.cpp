@@ -1,5 +1,7 @@
 #include "support/scenario.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "app/pawnloft.h"
@@ -46,10 +48,26 @@ std::string ClubFileBytes(std::string_view clubName, std::string_view date, cons
   return bytes;
 }
 
-Scenario::Scenario() : previousDirectory_(std::filesystem::current_path()) {
+platform::Frame FrameShowing(const Scenario& s, int row, std::string_view text) {
+  for (std::size_t n = s.KeyRequests(); n >= 1; --n) {
+    if (RowText(s.FrameAtKey(n), row).find(text) != std::string::npos) return s.FrameAtKey(n);
+  }
+  ADD_FAILURE() << "no screen showed \"" << text << "\" in row " << row;
+  return {};
+}
+
+Scenario::Scenario() : Scenario(printer_) {}
+
+Scenario::Scenario(platform::Printer& printer)
+    : previousDirectory_(std::filesystem::current_path()), printerInUse_(printer) {
   std::filesystem::create_directory(Root() / "club");
   std::filesystem::current_path(Root());
-  console_.OnKeyRequest([this](const platform::Frame& frame) { frames_.push_back(frame); });
+  console_.OnKeyRequest([this](const platform::Frame& frame) {
+    // Each request takes the next key, so the n-th one awaits key n - 1.
+    const auto [first, last] = actionsBeforeKey_.equal_range(frames_.size());
+    frames_.push_back(frame);
+    for (auto action = first; action != last; ++action) action->second();
+  });
 }
 
 Scenario::~Scenario() {
@@ -71,11 +89,18 @@ std::string Scenario::ClubFileText() const {
 
 Scenario& Scenario::Type(std::string_view text) {
   console_.Type(text);
+  keysQueued_ += text.size();
   return *this;
 }
 
 Scenario& Scenario::Press(const std::string& key) {
   console_.Press(key);
+  ++keysQueued_;
+  return *this;
+}
+
+Scenario& Scenario::Then(std::function<void()> action) {
+  actionsBeforeKey_.emplace(keysQueued_, std::move(action));
   return *this;
 }
 

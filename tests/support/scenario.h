@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,12 @@ std::vector<std::string> MemberNames(const Program& p);
 // The bytes of a club data file.
 std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members);
 
+class Scenario;
+
+// The screen as it stood at the last key awaited with `text` in `row`; a
+// failed check when no screen showed it.
+platform::Frame FrameShowing(const Scenario& s, int row, std::string_view text);
+
 class Scenario {
  public:
   static constexpr std::string_view kToday = "12-23-2026";
@@ -43,6 +50,9 @@ class Scenario {
   // Works in a fresh temporary directory that holds an empty "club"
   // directory; the current directory is restored afterwards.
   Scenario();
+  // The same with the listings on paper going to `printer`, a real one; the
+  // recording printer then stays empty.
+  explicit Scenario(platform::Printer& printer);
   ~Scenario();
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;
@@ -61,6 +71,9 @@ class Scenario {
   Scenario& Type(std::string_view text);
   Scenario& Press(const std::string& key);
   Scenario& Enter();
+  // Runs `action` when the program awaits the next key queued, before it is
+  // taken: for what happens to the files while the program runs.
+  Scenario& Then(std::function<void()> action);
 
   // Runs the program until it ends or the keys run out.  The program's own
   // start-up keys (the welcome frame's date) are the test's to type.
@@ -92,11 +105,14 @@ class Scenario {
   platform::ScriptedConsole console_;
   platform::LocalFileSystem files_;
   RecordingPrinter printer_;
+  platform::Printer& printerInUse_;
   RecordingShell shell_;
   FixedClock clock_{std::string(kToday)};
-  platform::Services services_{console_, files_, printer_, shell_, clock_};
+  platform::Services services_{console_, files_, printerInUse_, shell_, clock_};
   Program program_{services_};
   std::vector<platform::Frame> frames_;
+  std::size_t keysQueued_ = 0;
+  std::multimap<std::size_t, std::function<void()>> actionsBeforeKey_;  // by the key's index
   std::vector<std::string> farewell_;
   bool ended_ = false;
 };

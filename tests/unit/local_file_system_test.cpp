@@ -165,9 +165,32 @@ TEST_F(LocalFiles, RefusesFilesTheUserMayNotUse) {
 
 TEST_F(LocalFiles, AFullDiskIsReported) {
   EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForOutput("/dev/full"), "line\r\n"); }), error::kDiskFull);
-  EXPECT_EQ(ErrorUnderFileSizeLimit(100, [&] { Write(files.OpenForAppend(At("smith.dat")), std::string(500, 'x')); }),
-            error::kDiskFull);
-  EXPECT_EQ(dir.ReadFile("smith.dat").size(), 100U);
+  EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForAppend("/dev/full"), "line\r\n"); }), error::kDiskFull);
+}
+
+// The part of a line that still fitted is taken back, so the next line
+// appended does not run into it; the append keeps failing once it failed.
+TEST_F(LocalFiles, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
+  dir.WriteFile("smith.dat", "game 1\r\n");
+  const std::string line = std::string(500, 'x') + "\r\n";
+  struct Case {
+    const char* what;
+    std::function<void()> step;
+  };
+  const Case cases[] = {
+      {"line written at once", [&] { Write(files.OpenForAppend(At("smith.dat")), line); }},
+      {"text held until Close", [&] { Write(files.OpenForAppend(At("smith.dat")), std::string(500, 'x')); }},
+      {"writing on after the failure",
+       [&] {
+         auto file = files.OpenForAppend(At("smith.dat"));
+         ErrorNumberOf([&] { file->Write(line); });
+         file->Write("game 2\r\n");
+       }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorUnderFileSizeLimit(100, c.step), error::kDiskFull) << c.what;
+    EXPECT_EQ(dir.ReadFile("smith.dat"), "game 1\r\n") << c.what;
+  }
 }
 
 TEST_F(LocalFiles, AReplacementDroppedWithoutCloseLeavesTheOldFileAlone) {
