@@ -85,7 +85,7 @@ void ApplyPoints(Member& member, int kind, const PlayerUpdate& update) {
 }
 
 // A name whose history file would be refused is found before anything is
-// posted, so that no result ever reaches one player's file and not the other's.
+// posted, so that a bad name never leaves a result in one player's file only.
 void CheckHistoryFile(Program& p, std::int16_t member) {
   p.CurrentMember = member;
   MemberFileName(p);
