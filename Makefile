@@ -9,6 +9,7 @@ FUZZ_TARGETS ?= $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
 # Extra options for the benchmark binary, e.g. BENCH_FLAGS=--benchmark_filter=Load
 BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 CLUB ?= $(BUILD)/club
+SAMPLE_CLUB := examples/club
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -21,8 +22,16 @@ build:
 	cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The first run starts on a copy of the sample club; later runs keep the
+# club as it was left, and the sample in examples/ is never written to.
 run: build
 	mkdir -p $(CLUB)
+	@if ! ls $(CLUB) | grep -qix 'pawnloft.dat'; then \
+	  echo "Copying the sample club into $(CLUB)/"; \
+	  for file in $(SAMPLE_CLUB)/*; do \
+	    [ -e "$(CLUB)/$${file##*/}" ] || cp "$$file" $(CLUB)/ || exit 1; \
+	  done; \
+	fi
 	./$(BUILD)/pawnloft $(CLUB)/
 
 test: build

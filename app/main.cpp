@@ -1,11 +1,103 @@
-#include <cstdio>
-#include <cstring>
+// The program on the user's terminal: reads the command line, takes the
+// terminal over, runs PAWNLOFT and leaves the farewell lines behind.
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/pawnloft.h"
+#include "platform/cp437.h"
+#include "platform/key_decoder.h"
+#include "platform/local_file_system.h"
+#include "platform/system_clock.h"
+#include "platform/system_printer.h"
+#include "platform/system_shell.h"
+#include "platform/terminal_console.h"
+
+namespace {
+
+using namespace pawnloft;
+
+constexpr std::string_view kHelp =
+    "Usage: pawnloft [DIRECTORY]\n"
+    "Keeps the membership, ratings and game records of a chess club.\n"
+    "\n"
+    "DIRECTORY is the prefix of the club's data files (PAWNLOFT.DAT and the\n"
+    "members' game histories), as in C:\\CLUB\\ or club/; without it they are\n"
+    "looked for in the current directory.  Several arguments are joined with\n"
+    "blanks.  Put -- before a DIRECTORY that begins with a dash.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Environment:\n"
+    "  PAWNLOFT_PRINTER  where printed reports go: a device or file to append\n"
+    "                    to, or |COMMAND to pipe each listing to; without it\n"
+    "                    the system spooler (lp) is used\n"
+    "  ESCDELAY          milliseconds to wait after Esc for the rest of a key's\n"
+    "                    sequence (default 50)\n"
+    "  SHELL             the shell that \"Jump to DOS\" starts (default /bin/sh)\n"
+    "\n"
+    "The terminal must be at least 80 columns wide and 25 rows high.\n";
+
+constexpr std::string_view kVersion = "pawnloft 2.55\n";
+
+// The arguments after the program name joined by blanks, as the data
+// directory's text.
+std::string CommandTail(const std::vector<std::string_view>& arguments) {
+  std::string tail;
+  for (std::size_t i = 0; i < arguments.size(); ++i) tail += (i == 0 ? "" : " ") + std::string(arguments[i]);
+  return tail;
+}
+
+int Run(const std::string& commandTail) {
+  std::vector<std::string> farewell;
+  try {
+    platform::TerminalConsole console(platform::EscapeDelayFrom(std::getenv("ESCDELAY")));
+    platform::LocalFileSystem files;
+    platform::SystemPrinter printer(platform::PrinterTargetFromEnvironment());
+    platform::SystemShell shell;
+    platform::SystemClock clock;
+    platform::Services services{console, files, printer, shell, clock};
+    const auto program = std::make_unique<Program>(services);
+    farewell = RunPawnloft(*program, platform::Utf8ToCp437(commandTail));
+  } catch (const platform::EndRequested& request) {
+    return request.ExitStatus();
+  } catch (const std::exception& problem) {
+    // The terminal is the user's again by now.
+    std::cerr << "pawnloft: " << problem.what() << '\n';
+    return 1;
+  }
+  for (const std::string& line : farewell) std::cout << platform::Cp437ToUtf8(line) << '\n';
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::puts("pawnloft 2.55");
-    return 0;
+  std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (!arguments.empty()) {
+    const std::string_view first = arguments.front();
+    if (first == "--help" || first == "-h") {
+      std::cout << kHelp;
+      return 0;
+    }
+    if (first == "--version") {
+      std::cout << kVersion;
+      return 0;
+    }
+    if (first == "--") {
+      arguments.erase(arguments.begin());
+    } else if (first.size() > 1 && first[0] == '-') {
+      std::cerr << "pawnloft: unknown option " << first << "\nTry 'pawnloft --help' for more information.\n";
+      return 2;
+    }
   }
-  std::fputs("pawnloft: not built yet\n", stderr);
-  return 1;
+  // Failed writes come back as error numbers instead of ending the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  return Run(CommandTail(arguments));
 }

@@ -1,7 +1,13 @@
 #include "app/main_menu.h"
 
+#include "app/edit_menu.h"
 #include "app/main_windows.h"
+#include "club/backup.h"
+#include "club/member_sort.h"
 #include "core/failure.h"
+#include "records/record_listing.h"
+#include "reports/roster.h"
+#include "reports/statistics.h"
 #include "toolkit/calculator.h"
 #include "toolkit/menu.h"
 #include "toolkit/window.h"
@@ -31,22 +37,41 @@ void DrawMainMenu(Program& p) {
   p.InputText = ChooseFromMenu(p.screen, p.MenuItems);
 }
 
+// What each letter of the main menu does and where the loop goes on.
+struct MainCommand {
+  char letter;
+  void (*run)(Program&);
+  Location next;
+  // The submenus leave their own "Q" behind, which must not reach the
+  // exit question at the top of the loop.
+  bool clearsInput;
+};
+
+void RunCalculatorCommand(Program& p) {
+  InSection(7000, [&] { RunCalculator(p.screen); });
+}
+
+constexpr MainCommand kMainCommands[] = {
+    {'I', nullptr, Location::kWelcome, false},
+    {'S', SaveWindow, Location::kWelcome, false},
+    {'R', RecallWindow, Location::kWelcome, false},
+    {'B', BackupClubData, Location::kMainMenu, false},
+    {'J', JumpToShell, Location::kWelcome, false},
+    {'E', EditMenu, Location::kMainMenu, false},
+    {'A', SortMenu, Location::kMainMenu, true},
+    {'D', StatisticsMenu, Location::kMainMenu, true},
+    {'P', PlayerRecordsMenu, Location::kMainMenu, true},
+    {'L', RosterMenu, Location::kMainMenu, true},
+    {'C', RunCalculatorCommand, Location::kMainMenu, false},
+};
+
 Location Dispatch(Program& p) {
-  const std::string& letter = p.InputText;
-  if (letter == "I") return Location::kWelcome;
-  if (letter == "S") {
-    SaveWindow(p);
-    return Location::kWelcome;
+  for (const MainCommand& command : kMainCommands) {
+    if (p.InputText != std::string(1, command.letter)) continue;
+    if (command.run != nullptr) command.run(p);
+    if (command.clearsInput) p.InputText.clear();
+    return command.next;
   }
-  if (letter == "R") {
-    RecallWindow(p);
-    return Location::kWelcome;
-  }
-  if (letter == "J") {
-    JumpToShell(p);
-    return Location::kWelcome;
-  }
-  if (letter == "C") InSection(7000, [&] { RunCalculator(p.screen); });
   return Location::kMainMenu;
 }
 
@@ -55,7 +80,7 @@ Location Dispatch(Program& p) {
 Location RunMainMenu(Program& p) {
   if (p.InputText == "Q") return ConfirmExit(p) ? Location::kEnd : Location::kMainMenu;
   CloseReportFile(p.ReportFile);
-  p.services.printer.EndJob();
+  p.PrinterOutput.EndJob();
   DrawMainMenu(p);
   return Dispatch(p);
 }

@@ -34,11 +34,11 @@ std::int16_t ReadMemberCount(TextReader& reader) {
 
 void ReadClubDataFile(Program& p, const std::string& directory) {
   TextReader reader(p.services.files.ReadFile(directory + "PAWNLOFT.DAT"));
-  const std::string name = reader.ReadLine();
-  const std::string date = reader.ReadLine();
+  // Each value is taken as soon as it is read: a damaged file leaves the club
+  // as far as it was read.
+  p.ClubInfo.name = reader.ReadLine();
+  p.ClubInfo.date = reader.ReadLine();
   const std::int16_t count = ReadMemberCount(reader);
-  p.ClubInfo.name = name;
-  p.ClubInfo.date = date;
   p.ClubInfo.memberCount = count;
   for (int i = 1; i <= count; ++i) {
     Member& member = p.MemberTable[i];

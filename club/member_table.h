@@ -58,6 +58,9 @@ struct ClubInfo {
   std::string name;
   std::string date;
   std::int16_t memberCount = 0;
+
+  // Is `number` one of the members in use?
+  bool HasMember(int number) const { return number >= 1 && number <= memberCount; }
 };
 
 }  // namespace pawnloft

@@ -23,6 +23,8 @@ class BufferedWriter {
   // Closes without writing what is still held and without failing.
   void Abandon();
 
+  int Descriptor() const { return fd_.Get(); }
+
  private:
   UniqueFd fd_;
   std::string pending_;

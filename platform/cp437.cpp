@@ -3,6 +3,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "platform/utf8.h"
+
 namespace pawnloft::platform {
 namespace {
 
@@ -43,19 +45,6 @@ constexpr std::array<char32_t, 256> kCodePoints = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t code) { return kCodePoints[code]; }
@@ -92,26 +81,16 @@ std::string Utf8ToCp437(std::string_view text) {
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto lead = static_cast<std::uint8_t>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    char32_t cp = 0;
-    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-    if (valid) {
-      cp = length == 1 ? lead : static_cast<char32_t>(lead & (0x7F >> length));
-      for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<std::uint8_t>(text[i + static_cast<std::size_t>(k)]);
-        if ((next & 0xC0) != 0x80) valid = false;
-        cp = (cp << 6) | (next & 0x3F);
-      }
-    }
-    if (!valid) {
+    const auto length = static_cast<std::size_t>(Utf8Length(static_cast<std::uint8_t>(text[i])));
+    const auto codePoint = length > 0 ? DecodeUtf8(text.substr(i, length)) : std::nullopt;
+    if (!codePoint) {
       // A byte that is not UTF-8 is taken as a CP437 code already.
       out += text[i++];
       continue;
     }
-    i += static_cast<std::size_t>(length);
-    if (const auto code = UnicodeToCp437(cp)) out += static_cast<char>(*code);
-    else out += '?';
+    i += length;
+    const auto code = UnicodeToCp437(*codePoint);
+    out += code ? static_cast<char>(*code) : '?';
   }
   return out;
 }

@@ -70,7 +70,7 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForOutput(const std::string& pa
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& path) {
-  return MakeInPlaceFile(OpenOrFail(paths_.File(path), O_WRONLY | O_CREAT | O_APPEND, kNewFileMode));
+  return MakeAppendFile(OpenOrFail(paths_.File(path), O_WRONLY | O_CREAT | O_APPEND, kNewFileMode));
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenReplacement(const std::string& path) {
@@ -102,8 +102,8 @@ std::vector<std::string> LocalFileSystem::ListFiles(const std::string& directory
 }
 
 void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
-  const std::string target = paths_.File(to);
   const UniqueFd source = OpenOrFail(paths_.File(from), O_RDONLY);
+  const std::string target = paths_.File(to);
   const struct stat sourceStatus = StatusOf(source);
   if (S_ISDIR(sourceStatus.st_mode)) Fail(error::kPathFileAccessError);
 

@@ -9,8 +9,9 @@ namespace pawnloft::platform {
 // errno                                   error number
 // ENOENT                                  53 file not found
 // ENOTDIR, ELOOP                          76 path not found
-// ENOSPC, EDQUOT, EFBIG                   61 disk full (SIGXFSZ is ignored,
-//                                            so a file-size limit is EFBIG)
+// ENOSPC, EDQUOT, EFBIG                   61 disk full (WriteAll holds back
+//                                            SIGXFSZ, so a file-size limit
+//                                            is EFBIG)
 // EACCES, EPERM, EROFS                    70 permission denied
 // EMFILE, ENFILE                          67 too many files
 // ENAMETOOLONG, EINVAL, EILSEQ            64 bad file name
@@ -65,11 +66,26 @@ int FileErrorNumber(int osError) {
   }
 }
 
-// A full device is a printer out of paper; every other write failure (EIO,
-// EPIPE from a spooler that went away, ...) is a device I/O error.
+// The printer only speaks in device errors:
+// ENOSPC (a full device)                  27 out of paper
+// ETIMEDOUT                               24 device timeout
+// anything else (EIO, EPIPE from a        57 device I/O error
+//   spooler that went away, ...); a spooler that ends with a failure status
+//   is a device I/O error too
+// no printer reachable                    25 device fault
 int PrinterErrorNumber(int osError) {
-  return osError == ENOSPC ? error::kOutOfPaper : error::kDeviceIoError;
+  switch (osError) {
+    case ENOSPC:
+      return error::kOutOfPaper;
+    case ETIMEDOUT:
+      return error::kDeviceTimeout;
+    default:
+      return error::kDeviceIoError;
+  }
 }
+
+// Like a printer that is switched off or not connected.
+int PrinterUnavailableNumber() { return error::kDeviceFault; }
 
 // No process could be made (fork's EAGAIN or ENOMEM): out of memory; a
 // program that could not be executed is reported like a file that could not

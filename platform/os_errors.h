@@ -8,8 +8,12 @@ namespace pawnloft::platform {
 // lookup reports a missing directory as "path not found" itself.
 int FileErrorNumber(int osError);
 
-// A failed write to the printer device or spooler pipe.
+// A failed write to the printer device or spooler pipe, or a failed close.
 int PrinterErrorNumber(int osError);
+
+// No printer could be reached: none is set up, its device or file cannot be
+// opened, or its spooler cannot be started.
+int PrinterUnavailableNumber();
 
 // A program (the shell, a spooler) that could not be started.
 int StartErrorNumber(int osError);

@@ -43,6 +43,63 @@ class InPlaceFile : public OutputFile {
   bool open_ = true;
 };
 
+// Appended lines only count whole: a write that fails (a full disk) cuts the
+// file back to the length it had when it was opened, so no torn line runs
+// into the next one appended.
+class AppendFile : public OutputFile {
+ public:
+  AppendFile(UniqueFd fd, off_t startLength) : writer_(std::move(fd)), startLength_(startLength) {}
+
+  ~AppendFile() override {
+    if (state_ != State::kOpen) return;
+    try {
+      Close();
+    } catch (const Failure&) {
+      // Only Close can report; the file is as it was before this append.
+    }
+  }
+
+  void Write(std::string_view bytes) override {
+    RequireOpen();
+    TakeBackOnFailure([&] { writer_.Write(bytes); });
+  }
+
+  void Close() override {
+    if (state_ == State::kClosed) return;
+    RequireOpen();
+    TakeBackOnFailure([&] { writer_.Flush(); });
+    state_ = State::kClosed;
+    writer_.Close();
+  }
+
+ private:
+  enum class State { kOpen, kClosed, kTakenBack };
+
+  void RequireOpen() const {
+    if (state_ == State::kClosed) Fail(error::kBadFileNameOrNumber);
+    if (state_ == State::kTakenBack) Fail(failure_);
+  }
+
+  template <typename Step>
+  void TakeBackOnFailure(Step&& step) {
+    try {
+      step();
+    } catch (const Failure& failure) {
+      failure_ = failure.ErrorNumber();
+      // A device (a printer, /dev/full) has no length to go back to.
+      if (startLength_ >= 0) static_cast<void>(::ftruncate(writer_.Descriptor(), startLength_));
+      writer_.Abandon();
+      state_ = State::kTakenBack;
+      throw;
+    }
+  }
+
+  BufferedWriter writer_;
+  off_t startLength_;  // -1 for anything but a regular file
+  State state_ = State::kOpen;
+  int failure_ = 0;
+};
+
 class ReplacementFile : public OutputFile {
  public:
   ReplacementFile(UniqueFd fd, std::string temporary, std::string target)
@@ -119,6 +176,13 @@ std::string TemporaryName(const std::string& directory, int attempt) {
 }  // namespace
 
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd) { return std::make_unique<InPlaceFile>(std::move(fd)); }
+
+std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd) {
+  struct stat status {};
+  if (::fstat(fd.Get(), &status) != 0) FailFile(errno);
+  const off_t startLength = S_ISREG(status.st_mode) ? status.st_size : -1;
+  return std::make_unique<AppendFile>(std::move(fd), startLength);
+}
 
 std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target) {
   struct stat old {};

@@ -1,5 +1,6 @@
-// The two kinds of output file: one written in place, and a replacement that
-// is written beside its target and renamed over it when complete.
+// The kinds of output file: one written in place, one appended to that takes
+// back a failed append, and a replacement that is written beside its target
+// and renamed over it when complete.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,9 @@ namespace pawnloft::platform {
 
 // `fd` is open for writing.
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd);
+
+// `fd` is open for appending.
+std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd);
 
 // Creates the temporary file beside `target` (a system path).
 std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target);

@@ -1,6 +1,7 @@
 #include "platform/posix_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,7 +37,9 @@ int OpenPath(const std::string& path, int flags, unsigned mode) {
   }
 }
 
-int WriteAll(int fd, std::string_view bytes) {
+namespace {
+
+int WriteEverything(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
@@ -47,6 +50,36 @@ int WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return 0;
+}
+
+// Takes back the signal a failed write raised, unless one was waiting before.
+void TakeBackSignal(int signalNumber, const sigset_t& pendingBefore) {
+  if (sigismember(&pendingBefore, signalNumber)) return;
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signalNumber);
+  const timespec noWait = {};
+  while (sigtimedwait(&only, nullptr, &noWait) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+int WriteAll(int fd, std::string_view bytes) {
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGPIPE);
+  sigaddset(&held, SIGXFSZ);
+  sigset_t pendingBefore;
+  sigpending(&pendingBefore);
+  sigset_t previousMask;
+  pthread_sigmask(SIG_BLOCK, &held, &previousMask);
+
+  const int result = WriteEverything(fd, bytes);
+  if (result == EPIPE) TakeBackSignal(SIGPIPE, pendingBefore);
+  if (result == EFBIG) TakeBackSignal(SIGXFSZ, pendingBefore);
+  pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  return result;
 }
 
 int ReadAll(int fd, std::string& out) {

@@ -32,7 +32,9 @@ class UniqueFd {
 // failure.
 int OpenPath(const std::string& path, int flags, unsigned mode = 0);
 
-// Writes every byte; 0, or the errno of the failure.
+// Writes every byte; 0, or the errno of the failure.  A pipe whose reader
+// has gone fails with EPIPE and a file past the size limit with EFBIG; the
+// signals that would end the program for these are held back.
 int WriteAll(int fd, std::string_view bytes);
 
 // Appends everything up to the end of the file to `out`; 0, or the errno.

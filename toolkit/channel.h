@@ -61,6 +61,7 @@ class ByteChannel : public OutputChannel {
  protected:
   using OutputChannel::OutputChannel;
   virtual void Put(std::string_view bytes) = 0;
+  void ForgetOpenLine() { column_ = 0; }
 
  private:
   void Emit(std::string_view bytes) override;
@@ -72,6 +73,12 @@ class ByteChannel : public OutputChannel {
 class PrinterChannel : public ByteChannel {
  public:
   explicit PrinterChannel(platform::Printer& printer) : ByteChannel(80), printer_(printer) {}
+  // Hands the listing so far to the printer.  The next job starts at the
+  // beginning of a line, even when a failure left this one in mid-line.
+  void EndJob() {
+    ForgetOpenLine();
+    printer_.EndJob();
+  }
 
  private:
   void Put(std::string_view bytes) override { printer_.Write(bytes); }

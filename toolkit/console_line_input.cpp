@@ -1,4 +1,5 @@
 #include <optional>
+#include <vector>
 
 #include "core/keys.h"
 #include "toolkit/input.h"
@@ -49,33 +50,61 @@ void ReadAnswer(Screen& screen, TypedLine& answer) {
   }
 }
 
+// "Redo from start" on the row below the prompt, over whatever stands there
+// (often a window's edge), which comes back once an answer is taken.
+class RedoMessage {
+ public:
+  RedoMessage(Screen& screen, int row, int column) : screen_(screen), row_(row), column_(column) {}
+
+  void Show() {
+    if (row_ > kRows) return;
+    if (hidden_.empty()) {
+      for (int c = column_; c < column_ + static_cast<int>(kRedoMessage.size()) && c <= kColumns; ++c) {
+        hidden_.push_back(screen_.CellAt(row_, c));
+      }
+    }
+    screen_.MoveTo(row_, column_);
+    screen_.Write(kRedoMessage.substr(0, hidden_.size()));
+  }
+
+  void Remove() {
+    const int foreground = screen_.Foreground();
+    const int background = screen_.Background();
+    for (std::size_t i = 0; i < hidden_.size(); ++i) {
+      const platform::Cell& cell = hidden_[i];
+      screen_.SetColours(cell.foreground + (cell.blink ? 16 : 0), cell.background);
+      screen_.MoveTo(row_, column_ + static_cast<int>(i));
+      screen_.Write(std::string(1, static_cast<char>(cell.code)));
+    }
+    screen_.SetColours(foreground, background);
+    hidden_.clear();
+  }
+
+ private:
+  Screen& screen_;
+  int row_;
+  int column_;
+  std::vector<platform::Cell> hidden_;
+};
+
 }  // namespace
 
 // The screen never scrolls, so a refused answer is blanked and asked again in
-// place, with the message on the row below the prompt.
+// place.
 std::string ConsoleLineInput(Screen& screen, std::string_view prompt) {
-  const int promptRow = screen.Row();
-  const int promptColumn = screen.Column();
+  RedoMessage redo(screen, screen.Row() + 1, screen.Column());
   screen.Write(prompt);
   TypedLine answer(screen);
-  bool messageShown = false;
   for (;;) {
     ReadAnswer(screen, answer);
     if (const auto item = SingleItem(answer.Text())) {
-      if (messageShown) {
-        screen.MoveTo(promptRow + 1, promptColumn);
-        screen.Write(std::string(kRedoMessage.size(), ' '));
-      }
+      redo.Remove();
       answer.MoveToEnd();
       screen.LineEnd();
       return *item;
     }
     answer.Erase();
-    if (promptRow < kRows) {
-      screen.MoveTo(promptRow + 1, promptColumn);
-      screen.Write(kRedoMessage);
-      messageShown = true;
-    }
+    redo.Show();
   }
 }
 

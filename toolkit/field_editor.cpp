@@ -144,12 +144,17 @@ class FieldEditor {
 // The field must lie on its row left of column 80; the part of a longer value
 // that does not fit is not shown and comes back unchanged behind the edited
 // part.
-void EditField(Screen& screen, std::string& text) {
+FieldExit EditFieldText(Screen& screen, std::string& text) {
   const auto room = static_cast<std::size_t>(std::max(kColumns - screen.Column(), 0));
   const std::string_view shown = std::string_view(text).substr(0, room);
   FieldEditor editor(screen, shown);
   const bool escaped = editor.Run();
-  text = editor.Text() + text.substr(shown.size()) + (escaped ? "Q" : "");
+  text = editor.Text() + text.substr(shown.size());
+  return escaped ? FieldExit::kEscape : FieldExit::kEnter;
+}
+
+void EditField(Screen& screen, std::string& text) {
+  if (EditFieldText(screen, text) == FieldExit::kEscape) text += "Q";
 }
 
 std::string ReadBackField(const Screen& screen, int endColumn) {

@@ -8,8 +8,13 @@
 
 namespace pawnloft {
 
+enum class FieldExit { kEnter, kEscape };
+
 // Shows `text` at the cursor, lets the user edit it, and replaces it with the
-// text read back from the screen, followed by "Q" when the user left with Esc.
+// text read back from the screen.  Returns the key that ended the editing.
+FieldExit EditFieldText(Screen& screen, std::string& text);
+
+// The same, with "Q" appended to the text when the user left with Esc.
 void EditField(Screen& screen, std::string& text);
 
 // The text of the cursor row from the cursor column up to `endColumn`

@@ -1,5 +1,6 @@
 #include "toolkit/input.h"
 
+#include "core/failure.h"
 #include "core/keys.h"
 #include "core/numbers.h"
 #include "toolkit/typed_line.h"
@@ -40,11 +41,13 @@ void EditLine(Screen& screen, std::string& text) {
   text = line.Text();
 }
 
+// A number too large for single precision is failure 6 of the toolkit's own
+// section 0, whichever command asked for it.
 float ReadNumber(Screen& screen) {
   std::string text = GetKey(screen);
   if (text == keys::kEnter) return 0;
   EditLine(screen, text);
-  return ToSingle(LeadingNumber(text));
+  return InSection(0, [&] { return ToSingle(LeadingNumber(text)); });
 }
 
 std::string PressAnyKey(Screen& screen) {
@@ -63,7 +66,9 @@ void AskDirectory(Screen& screen, std::string& directory) {
     EditLine(screen, key);
     directory = key;
   }
-  if (directory.empty() || directory.back() != '\\') directory += '\\';
+  // "/" is this system's own separator, so a directory typed with it already
+  // ends as it should.
+  if (directory.empty() || (directory.back() != '\\' && directory.back() != '/')) directory += '\\';
   if (directory == "\\") directory.clear();
 }
 

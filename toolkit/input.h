@@ -23,7 +23,8 @@ float ReadNumber(Screen& screen);
 std::string PressAnyKey(Screen& screen);
 
 // Shows "Directory = " and the directory at the cursor and lets the user type
-// another.  The result is empty or ends in "\".
+// another.  The result is empty or ends in a separator ("\" is added when
+// it does not).
 void AskDirectory(Screen& screen, std::string& directory);
 
 // The console's own prompted line input for one item: the prompt is printed

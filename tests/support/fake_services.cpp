@@ -11,6 +11,7 @@ void RecordingPrinter::Write(std::string_view bytes) {
 
 void RecordingShell::RunInteractive() {
   ++runs_;
+  if (observer_) observer_();
   if (failure_) Fail(*failure_);
 }
 

@@ -2,6 +2,7 @@
 // printer and the user's shell.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,10 +41,13 @@ class RecordingShell : public platform::Shell {
   void RunInteractive() override;
 
   void FailWith(int errorNumber) { failure_ = errorNumber; }
+  // Called while the shell "runs", to look at the program at that moment.
+  void WhileRunning(std::function<void()> observer) { observer_ = std::move(observer); }
   int Runs() const { return runs_; }
 
  private:
   std::optional<int> failure_;
+  std::function<void()> observer_;
   int runs_ = 0;
 };
 

@@ -1,28 +1,33 @@
 #include "support/scenario.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "app/pawnloft.h"
 #include "club/club_data_file.h"
 #include "core/keys.h"
 #include "core/number_text.h"
+#include "core/text.h"
 #include "support/screen_text.h"
 
 namespace pawnloft::testing_support {
-namespace {
 
-std::filesystem::path MakeTemporaryDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pawnloft-scenario-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
-  return pattern;
+std::vector<MemberLines> NumberedMembers(int count) {
+  std::vector<MemberLines> members;
+  for (int i = 1; i <= count; ++i) {
+    std::string digits = std::to_string(i);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    members.push_back({"Member " + digits, "", "", "", {}});
+  }
+  return members;
 }
 
-}  // namespace
+std::vector<std::string> MemberNames(const Program& p) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= p.ClubInfo.memberCount; ++i) names.push_back(p.MemberTable[i].Name());
+  return names;
+}
 
 std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members) {
   std::string bytes;
@@ -43,44 +48,59 @@ std::string ClubFileBytes(std::string_view clubName, std::string_view date, cons
   return bytes;
 }
 
-Scenario::Scenario() : previousDirectory_(std::filesystem::current_path()), root_(MakeTemporaryDirectory()) {
-  std::filesystem::create_directory(root_ / "club");
-  std::filesystem::current_path(root_);
-  console_.OnKeyRequest([this](const platform::Frame& frame) { frames_.push_back(frame); });
+platform::Frame FrameShowing(const Scenario& s, int row, std::string_view text) {
+  for (std::size_t n = s.KeyRequests(); n >= 1; --n) {
+    if (RowText(s.FrameAtKey(n), row).find(text) != std::string::npos) return s.FrameAtKey(n);
+  }
+  ADD_FAILURE() << "no screen showed \"" << text << "\" in row " << row;
+  return {};
+}
+
+Scenario::Scenario() : Scenario(printer_) {}
+
+Scenario::Scenario(platform::Printer& printer)
+    : previousDirectory_(std::filesystem::current_path()), printerInUse_(printer) {
+  std::filesystem::create_directory(Root() / "club");
+  std::filesystem::current_path(Root());
+  console_.OnKeyRequest([this](const platform::Frame& frame) {
+    // Each request takes the next key, so the n-th one awaits key n - 1.
+    const auto [first, last] = actionsBeforeKey_.equal_range(frames_.size());
+    frames_.push_back(frame);
+    for (auto action = first; action != last; ++action) action->second();
+  });
 }
 
 Scenario::~Scenario() {
   std::error_code ignored;
   std::filesystem::current_path(previousDirectory_, ignored);
-  std::filesystem::remove_all(root_, ignored);
 }
-
-void Scenario::WriteFile(const std::string& path, std::string_view bytes) const {
-  std::ofstream out(root_ / path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-std::string Scenario::ReadFile(const std::string& path) const {
-  std::ifstream in(root_ / path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool Scenario::Exists(const std::string& path) const { return std::filesystem::exists(root_ / path); }
 
 void Scenario::WriteClub(const std::vector<MemberLines>& members, std::string_view clubName,
                          std::string_view date) const {
   WriteFile("club/PAWNLOFT.DAT", ClubFileBytes(clubName, date, members));
 }
 
+std::string Scenario::ClubFileText() const {
+  for (const auto& entry : std::filesystem::directory_iterator(Root() / "club")) {
+    if (UpperCase(entry.path().filename().string()) == "PAWNLOFT.DAT") return ReadFile("club/" + entry.path().filename().string());
+  }
+  throw std::runtime_error("no club data file in club/");
+}
+
 Scenario& Scenario::Type(std::string_view text) {
   console_.Type(text);
+  keysQueued_ += text.size();
   return *this;
 }
 
 Scenario& Scenario::Press(const std::string& key) {
   console_.Press(key);
+  ++keysQueued_;
+  return *this;
+}
+
+Scenario& Scenario::Then(std::function<void()> action) {
+  actionsBeforeKey_.emplace(keysQueued_, std::move(action));
   return *this;
 }
 

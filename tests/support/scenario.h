@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/local_file_system.h"
 #include "platform/scripted_console.h"
 #include "support/fake_services.h"
+#include "support/temporary_directory.h"
 
 namespace pawnloft::testing_support {
 
@@ -25,8 +27,20 @@ struct MemberLines {
   std::array<float, 6> numbers{};  // club rating, points, games, speed rating, points, games
 };
 
+// Members "Member 001", "Member 002", ... with no other data.
+std::vector<MemberLines> NumberedMembers(int count);
+
+// The names of members 1..count, in table order.
+std::vector<std::string> MemberNames(const Program& p);
+
 // The bytes of a club data file.
 std::string ClubFileBytes(std::string_view clubName, std::string_view date, const std::vector<MemberLines>& members);
+
+class Scenario;
+
+// The screen as it stood at the last key awaited with `text` in `row`; a
+// failed check when no screen showed it.
+platform::Frame FrameShowing(const Scenario& s, int row, std::string_view text);
 
 class Scenario {
  public:
@@ -36,23 +50,30 @@ class Scenario {
   // Works in a fresh temporary directory that holds an empty "club"
   // directory; the current directory is restored afterwards.
   Scenario();
+  // The same with the listings on paper going to `printer`, a real one; the
+  // recording printer then stays empty.
+  explicit Scenario(platform::Printer& printer);
   ~Scenario();
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;
 
   // Files, by paths relative to the temporary directory.
-  void WriteFile(const std::string& path, std::string_view bytes) const;
-  std::string ReadFile(const std::string& path) const;
-  bool Exists(const std::string& path) const;
-  const std::filesystem::path& Root() const { return root_; }
+  void WriteFile(const std::string& path, std::string_view bytes) const { directory_.WriteFile(path, bytes); }
+  std::string ReadFile(const std::string& path) const { return directory_.ReadFile(path); }
+  bool Exists(const std::string& path) const { return directory_.Exists(path); }
+  const std::filesystem::path& Root() const { return directory_.Path(); }
   void WriteClub(const std::vector<MemberLines>& members, std::string_view clubName = "Knight Riders",
                  std::string_view date = "12-01-2026") const;
-  std::string ClubFileText() const { return ReadFile("club/pawnloft.dat"); }
+  // The club data file, whatever the letter case of its name on disk.
+  std::string ClubFileText() const;
 
   // Keys, queued for the next Run.
   Scenario& Type(std::string_view text);
   Scenario& Press(const std::string& key);
   Scenario& Enter();
+  // Runs `action` when the program awaits the next key queued, before it is
+  // taken: for what happens to the files while the program runs.
+  Scenario& Then(std::function<void()> action);
 
   // Runs the program until it ends or the keys run out.  The program's own
   // start-up keys (the welcome frame's date) are the test's to type.
@@ -79,16 +100,19 @@ class Scenario {
   RecordingShell& Shell() { return shell_; }
 
  private:
+  TemporaryDirectory directory_;
   std::filesystem::path previousDirectory_;
-  std::filesystem::path root_;
   platform::ScriptedConsole console_;
   platform::LocalFileSystem files_;
   RecordingPrinter printer_;
+  platform::Printer& printerInUse_;
   RecordingShell shell_;
   FixedClock clock_{std::string(kToday)};
-  platform::Services services_{console_, files_, printer_, shell_, clock_};
+  platform::Services services_{console_, files_, printerInUse_, shell_, clock_};
   Program program_{services_};
   std::vector<platform::Frame> frames_;
+  std::size_t keysQueued_ = 0;
+  std::multimap<std::size_t, std::function<void()>> actionsBeforeKey_;  // by the key's index
   std::vector<std::string> farewell_;
   bool ended_ = false;
 };

@@ -21,6 +21,7 @@ TEST(Cp437, EveryHighCodeSurvivesTheRoundTrip) {
 TEST(Cp437, CharactersWithoutACodeBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp437("é€x"), "\x82?x");
   EXPECT_EQ(Utf8ToCp437("\xFF"), "\xFF");  // not UTF-8: kept as a code
+  EXPECT_EQ(Utf8ToCp437("\xC0\xA1"), "\xC0\xA1");  // an over-long form is no character
 }
 
 }  // namespace

@@ -1,62 +1,301 @@
+#include "platform/local_file_system.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "platform/local_file_system.h"
-#include "platform/path_resolver.h"
-#include "support/scenario.h"
+#include "support/child_run.h"
+#include "support/failures.h"
+#include "support/temporary_directory.h"
 
-namespace pawnloft {
+namespace pawnloft::platform {
 namespace {
 
-using testing_support::Scenario;
+using testing_support::ErrorNumberOf;
+using testing_support::ExitCodeInChild;
+using testing_support::TemporaryDirectory;
+using Names = std::vector<std::string>;
 
-// The temporary directory of a scenario, with its empty "club" directory.
-class CaseLookupTest : public testing::Test {
+class LocalFiles : public ::testing::Test {
  protected:
-  Scenario scenario;
-  platform::PathResolver paths;
+  // A path inside the test directory in the program's form.
+  std::string At(std::string_view relative) const { return dir / relative; }
+
+  void Write(std::unique_ptr<OutputFile> file, std::string_view bytes) {
+    file->Write(bytes);
+    file->Close();
+  }
+
+  // Runs `step` in a child that may write at most `limit` bytes to a file;
+  // the error number it failed with, or 0.
+  int ErrorUnderFileSizeLimit(rlim_t limit, const std::function<void()>& step) {
+    return ExitCodeInChild([&] {
+      const rlimit small = {limit, limit};
+      if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 254;
+      return ErrorNumberOf(step).value_or(0);
+    });
+  }
+
+  TemporaryDirectory dir;
+  LocalFileSystem files;
 };
 
-TEST_F(CaseLookupTest, FindsEachComponentInAnyLetterCase) {
-  scenario.WriteFile("club/Smith.DAT", "");
-  EXPECT_EQ(paths.File("CLUB\\SMITH.DAT"), "club/Smith.DAT");
-  EXPECT_EQ(paths.File("club/smith.dat"), "club/Smith.DAT");
-  EXPECT_EQ(paths.File("CLUB/Jones.DAT"), "club/Jones.DAT");  // a new file keeps the spelling given
+TEST_F(LocalFiles, FindsEveryComponentWhateverItsCase) {
+  dir.WriteFile("pawnloft.dat", "club");
+  dir.WriteFile("club/members/smith.dat", "smith");
+  dir.WriteFile("Mixed.DAT", "first");
+  dir.WriteFile("mixed.dat", "second");
+  struct Case {
+    std::string path;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {At("pawnloft.dat"), "club"},
+      {At("PAWNLOFT.DAT"), "club"},
+      {At("Pawnloft.dat"), "club"},
+      {At("CLUB/MEMBERS/SMITH.DAT"), "smith"},
+      {dir.Path().string() + "\\CLUB\\Members\\smith.DAT", "smith"},
+      {At("club\\\\members//smith.dat"), "smith"},
+      // The exact spelling wins; of several others the first in byte order.
+      {At("Mixed.DAT"), "first"},
+      {At("mixed.dat"), "second"},
+      {At("MIXED.DAT"), "first"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(files.ReadFile(c.path), c.expected) << c.path;
+  }
 }
 
-// Directories are listed once and the listing kept; what happens in the
-// directory right after that, within one tick of its time stamp, must still
-// be seen.
-TEST_F(CaseLookupTest, SeesFilesMadeRightAfterTheDirectoryWasRead) {
-  EXPECT_EQ(paths.File("CLUB/NEW.DAT"), "club/NEW.DAT");
-  scenario.WriteFile("club/new.dat", "");
-  EXPECT_EQ(paths.File("CLUB/NEW.DAT"), "club/new.dat");
+TEST_F(LocalFiles, FindsNamesRelativeToTheCurrentDirectory) {
+  dir.WriteFile("club/pawnloft.dat", "club");
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const std::string read = files.ReadFile("CLUB\\PAWNLOFT.DAT");
+  const Names listed = files.ListFiles("Club\\");
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(read, "club");
+  EXPECT_EQ(listed, Names{"pawnloft.dat"});
 }
 
-TEST_F(CaseLookupTest, AFileRemovedSinceTheDirectoryWasReadIsNotTakenForTheName) {
-  scenario.WriteFile("club/Gone.DAT", "");
-  EXPECT_EQ(paths.File("club/GONE.DAT"), "club/Gone.DAT");
-  std::filesystem::remove(scenario.Root() / "club/Gone.DAT");
-  EXPECT_EQ(paths.File("club/GONE.DAT"), "club/GONE.DAT");
+TEST_F(LocalFiles, WritesToTheFileThatIsThereInAnotherCase) {
+  dir.WriteFile("club/pawnloft.dat", "old club");
+  dir.WriteFile("club/smith.dat", "game 1\r\n");
+  dir.WriteFile("club/notes.txt", "old notes");
+  Write(files.OpenReplacement(At("CLUB/PAWNLOFT.DAT")), "new club");
+  Write(files.OpenForAppend(At("CLUB/SMITH.DAT")), "game 2\r\n");
+  Write(files.OpenForOutput(At("CLUB/NOTES.TXT")), "new");
+  // A name that is not there in any case is created as given.
+  Write(files.OpenForAppend(At("CLUB/JONES.DAT")), "game 1\r\n");
+
+  EXPECT_EQ(dir.Entries("club"), (Names{"JONES.DAT", "notes.txt", "pawnloft.dat", "smith.dat"}));
+  EXPECT_EQ(dir.ReadFile("club/pawnloft.dat"), "new club");
+  EXPECT_EQ(dir.ReadFile("club/smith.dat"), "game 1\r\ngame 2\r\n");
+  EXPECT_EQ(dir.ReadFile("club/notes.txt"), "new");
+  EXPECT_EQ(dir.ReadFile("club/JONES.DAT"), "game 1\r\n");
+}
+
+TEST_F(LocalFiles, SeesFilesMadeAfterAnEarlierLookup) {
+  dir.WriteFile("club/smith.dat", "smith");
+  EXPECT_EQ(files.ReadFile(At("club/SMITH.DAT")), "smith");
+  dir.WriteFile("club/jones.dat", "jones");
+  EXPECT_EQ(files.ReadFile(At("club/JONES.DAT")), "jones");
+  std::filesystem::remove(dir / "club/smith.dat");
+  EXPECT_EQ(ErrorNumberOf([&] { files.ReadFile(At("club/SMITH.DAT")); }), error::kFileNotFound);
+}
+
+// A spelling remembered from an earlier listing that has gone since is not
+// used: the file is made again under the name given.
+TEST_F(LocalFiles, AFileGoneSinceALookupIsMadeAgainAsNamed) {
+  dir.WriteFile("club/Gone.dat", "old");
+  EXPECT_EQ(files.ReadFile(At("club/GONE.DAT")), "old");
+  std::filesystem::remove(dir / "club/Gone.dat");
+  Write(files.OpenForAppend(At("club/GONE.DAT")), "new");
+  EXPECT_EQ(dir.Entries("club"), (Names{"GONE.DAT"}));
 }
 
 // Short pieces are gathered and long ones written at once; the file holds
 // them in the order written either way.
-TEST(LocalFileSystem, KeepsTheOrderOfShortAndLongWrites) {
-  Scenario scenario;
-  platform::LocalFileSystem files;
+TEST_F(LocalFiles, KeepsTheOrderOfShortAndLongWrites) {
   const std::string longPiece(20000, 'x');
-  auto file = files.OpenForAppend("club/order.txt");
+  auto file = files.OpenForAppend(At("order.txt"));
   file->Write(longPiece);
   file->Write("a");
   file->Write(longPiece);
   file->Write("b\r\n");
   file->Write("c");
   file->Close();
-  EXPECT_EQ(scenario.ReadFile("club/order.txt"), longPiece + "a" + longPiece + "b\r\nc");
+  EXPECT_EQ(dir.ReadFile("order.txt"), longPiece + "a" + longPiece + "b\r\nc");
+}
+
+TEST_F(LocalFiles, ReportsWhatIsMissingOrWrong) {
+  dir.WriteFile("pawnloft.dat", "club");
+  std::filesystem::create_directory(dir / "club");
+  struct Case {
+    const char* what;
+    std::function<void()> step;
+    int expected;
+  };
+  const Case cases[] = {
+      {"missing file", [&] { files.ReadFile(At("jones.dat")); }, error::kFileNotFound},
+      {"missing directory", [&] { files.ReadFile(At("nowhere/jones.dat")); }, error::kPathNotFound},
+      {"file taken for a directory", [&] { files.ReadFile(At("pawnloft.dat/jones.dat")); }, error::kPathNotFound},
+      {"directory taken for a file", [&] { files.ReadFile(At("club")); }, error::kPathFileAccessError},
+      {"empty name", [&] { files.ReadFile(""); }, error::kBadFileName},
+      {"output in a missing directory", [&] { files.OpenForOutput(At("nowhere/x.prt")); }, error::kPathNotFound},
+      {"append in a missing directory", [&] { files.OpenForAppend(At("nowhere/x.dat")); }, error::kPathNotFound},
+      {"replacement in a missing directory", [&] { files.OpenReplacement(At("nowhere/x.dat")); },
+       error::kPathNotFound},
+      {"list a missing directory", [&] { files.ListFiles(At("nowhere")); }, error::kPathNotFound},
+      {"remove a missing file", [&] { files.RemoveFile(At("jones.dat")); }, error::kFileNotFound},
+      {"copy a missing file", [&] { files.CopyFile(At("jones.dat"), At("nowhere/jones.dat")); },
+       error::kFileNotFound},
+      {"copy to a missing directory", [&] { files.CopyFile(At("pawnloft.dat"), At("nowhere/pawnloft.dat")); },
+       error::kPathNotFound},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorNumberOf(c.step), c.expected) << c.what;
+  }
+  EXPECT_EQ(dir.Entries(), (Names{"club", "pawnloft.dat"}));
+}
+
+TEST_F(LocalFiles, RefusesFilesTheUserMayNotUse) {
+  dir.WriteFile("locked/pawnloft.dat", "club");
+  ::chmod((dir / "locked/pawnloft.dat").c_str(), 0);
+  ::chmod((dir / "locked").c_str(), 0555);
+  ::chmod(dir.Path().c_str(), 0755);
+  const std::function<void()> steps[] = {
+      [&] { files.ReadFile(At("locked/PAWNLOFT.DAT")); },
+      [&] { files.OpenForOutput(At("locked/notes.prt")); },
+      [&] { files.OpenReplacement(At("locked/pawnloft.dat")); },
+      [&] { files.RemoveFile(At("locked/pawnloft.dat")); },
+  };
+  // Root passes every check, so the steps run as another user; the child
+  // tells which step (from 1) was not refused.
+  const int exitCode = ExitCodeInChild([&] {
+    if (!testing_support::LeaveRoot()) return 254;
+    for (int i = 0; i < 4; ++i) {
+      if (ErrorNumberOf(steps[i]) != error::kPermissionDenied) return i + 1;
+    }
+    return 0;
+  });
+  if (exitCode == 254) GTEST_SKIP() << "cannot leave root here";
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(dir.Entries("locked"), Names{"pawnloft.dat"});
+}
+
+TEST_F(LocalFiles, AFullDiskIsReported) {
+  EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForOutput("/dev/full"), "line\r\n"); }), error::kDiskFull);
+  EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForAppend("/dev/full"), "line\r\n"); }), error::kDiskFull);
+}
+
+// The part of a line that still fitted is taken back, so the next line
+// appended does not run into it; the append keeps failing once it failed.
+TEST_F(LocalFiles, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
+  dir.WriteFile("smith.dat", "game 1\r\n");
+  const std::string line = std::string(500, 'x') + "\r\n";
+  struct Case {
+    const char* what;
+    std::function<void()> step;
+  };
+  const Case cases[] = {
+      {"line written at once", [&] { Write(files.OpenForAppend(At("smith.dat")), line); }},
+      {"text held until Close", [&] { Write(files.OpenForAppend(At("smith.dat")), std::string(500, 'x')); }},
+      {"writing on after the failure",
+       [&] {
+         auto file = files.OpenForAppend(At("smith.dat"));
+         ErrorNumberOf([&] { file->Write(line); });
+         file->Write("game 2\r\n");
+       }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorUnderFileSizeLimit(100, c.step), error::kDiskFull) << c.what;
+    EXPECT_EQ(dir.ReadFile("smith.dat"), "game 1\r\n") << c.what;
+  }
+}
+
+TEST_F(LocalFiles, AReplacementDroppedWithoutCloseLeavesTheOldFileAlone) {
+  dir.WriteFile("pawnloft.dat", "old club");
+  {
+    auto file = files.OpenReplacement(At("PAWNLOFT.DAT"));
+    file->Write("half a club\r\n");
+  }
+  EXPECT_EQ(dir.Entries(), Names{"pawnloft.dat"});
+  EXPECT_EQ(dir.ReadFile("pawnloft.dat"), "old club");
+}
+
+TEST_F(LocalFiles, AReplacementThatFailsLeavesTheOldFileAlone) {
+  dir.WriteFile("pawnloft.dat", "old club");
+  const std::string lines = std::string(2000, 'x') + "\r\n";
+  struct Case {
+    const char* what;
+    std::function<void()> step;
+  };
+  const Case cases[] = {
+      {"failing write", [&] { Write(files.OpenReplacement(At("PAWNLOFT.DAT")), lines); }},
+      {"Close after a failing write",
+       [&] {
+         auto file = files.OpenReplacement(At("pawnloft.dat"));
+         ErrorNumberOf([&] { file->Write(lines); });
+         file->Close();
+       }},
+      {"failure while closing",
+       [&] {
+         auto file = files.OpenReplacement(At("pawnloft.dat"));
+         file->Write(std::string(2000, 'x'));  // held until Close
+         file->Close();
+       }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorUnderFileSizeLimit(1000, c.step), error::kDiskFull) << c.what;
+    EXPECT_EQ(dir.Entries(), Names{"pawnloft.dat"}) << c.what;
+    EXPECT_EQ(dir.ReadFile("pawnloft.dat"), "old club") << c.what;
+  }
+}
+
+TEST_F(LocalFiles, ListsTheRegularFilesOfADirectory) {
+  dir.WriteFile("club/smith.dat", "");
+  dir.WriteFile("club/JONES.DAT", "");
+  dir.WriteFile("club/old/brown.dat", "");
+  std::filesystem::create_symlink(dir / "club/smith.dat", dir / "club/link.dat");
+  std::filesystem::create_symlink(dir / "club/gone.dat", dir / "club/dangling.dat");
+  EXPECT_EQ(files.ListFiles(At("CLUB")), (Names{"JONES.DAT", "link.dat", "smith.dat"}));
+  EXPECT_EQ(files.ListFiles(At("Club\\")), (Names{"JONES.DAT", "link.dat", "smith.dat"}));
+}
+
+TEST_F(LocalFiles, RemovesTheOneFileNamedEvenWithWildcards) {
+  dir.WriteFile("a.dat", "a");
+  dir.WriteFile("b.dat", "b");
+  EXPECT_EQ(ErrorNumberOf([&] { files.RemoveFile(At("*.DAT")); }), error::kFileNotFound);
+  EXPECT_EQ(dir.Entries(), (Names{"a.dat", "b.dat"}));
+
+  dir.WriteFile("*.DAT", "star");
+  files.RemoveFile(At("*.DAT"));
+  files.RemoveFile(At("A.DAT"));
+  EXPECT_EQ(dir.Entries(), Names{"b.dat"});
+}
+
+TEST_F(LocalFiles, CopiesOverAnOlderCopy) {
+  dir.WriteFile("club/pawnloft.dat", "new");
+  dir.WriteFile("backup/pawnloft.dat", "a much longer old copy");
+  files.CopyFile(At("CLUB/PAWNLOFT.DAT"), At("BACKUP/PAWNLOFT.DAT"));
+  files.CopyFile(At("club/pawnloft.dat"), At("backup/smith.dat"));
+  EXPECT_EQ(dir.ReadFile("backup/pawnloft.dat"), "new");
+  EXPECT_EQ(dir.ReadFile("backup/smith.dat"), "new");
+  EXPECT_EQ(dir.Entries("backup"), (Names{"pawnloft.dat", "smith.dat"}));
+}
+
+TEST_F(LocalFiles, CopyingAFileOntoItselfKeepsItsBytes) {
+  dir.WriteFile("club/pawnloft.dat", "club data\r\n");
+  files.CopyFile(At("club/pawnloft.dat"), At("club/pawnloft.dat"));
+  files.CopyFile(At("club/pawnloft.dat"), At("CLUB/PAWNLOFT.DAT"));
+  files.CopyFile(At("club/pawnloft.dat"), dir.Path().string() + "\\club\\..\\club\\pawnloft.dat");
+  EXPECT_EQ(dir.ReadFile("club/pawnloft.dat"), "club data\r\n");
+  EXPECT_EQ(dir.Entries("club"), Names{"pawnloft.dat"});
 }
 
 }  // namespace
-}  // namespace pawnloft
+}  // namespace pawnloft::platform

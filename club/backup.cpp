@@ -1,0 +1,78 @@
+#include "club/backup.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/failure.h"
+#include "core/text.h"
+#include "toolkit/input.h"
+#include "toolkit/window.h"
+
+namespace pawnloft {
+namespace {
+
+constexpr LocationCode kBackupCode = 5500;
+constexpr std::string_view kDataFileEnding = ".DAT";
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// "\" and "/" are one separator, and a run of them is one: "CLUB/" and the
+// "CLUB/\" that the directory prompt makes of it name the same directory.
+std::string DirectoryKey(std::string_view directory) {
+  std::string key;
+  for (const char c : directory) {
+    if (!IsSeparator(c)) {
+      key += c;
+    } else if (key.empty() || key.back() != '/') {
+      key += '/';
+    }
+  }
+  return key;
+}
+
+bool IsDataFileName(std::string_view name) {
+  return name.size() >= kDataFileEnding.size() &&
+         UpperCase(name.substr(name.size() - kDataFileEnding.size())) == kDataFileEnding;
+}
+
+// The data directory is a prefix of file names: up to its last separator it
+// names a directory, and what follows (usually nothing) begins every name.
+struct FilePrefix {
+  std::string directory;
+  std::string nameStart;
+};
+
+FilePrefix SplitPrefix(const std::string& prefix) {
+  const auto separator = std::find_if(prefix.rbegin(), prefix.rend(), IsSeparator).base();
+  return {std::string(prefix.begin(), separator), std::string(separator, prefix.end())};
+}
+
+void CopyDataFiles(Program& p, const std::string& source, const std::string& target) {
+  platform::FileSystem& files = p.services.files;
+  const FilePrefix from = SplitPrefix(source);
+  // Fails when the target directory does not exist, before anything is copied.
+  files.ListFiles(target);
+  for (const std::string& name : files.ListFiles(from.directory)) {
+    if (IsDataFileName(name) && StartsWithIgnoringCase(name, from.nameStart)) {
+      files.CopyFile(from.directory + name, target + name);
+    }
+  }
+}
+
+}  // namespace
+
+void BackupClubData(Program& p) {
+  InSection(kBackupCode, [&] {
+    const std::string source = p.DataDirectory;
+    DrawBox(p.screen, {20, 80, 6, 10, 1, 3});
+    p.screen.MoveTo(7, 22);
+    p.screen.Write("Backing up club data from " + source);
+    p.screen.MoveTo(8, 22);
+    p.screen.Write("To ");
+    std::string target = source;
+    AskDirectory(p.screen, target);
+    if (DirectoryKey(target) != DirectoryKey(source)) CopyDataFiles(p, source, target);
+  });
+}
+
+}  // namespace pawnloft

@@ -1,0 +1,85 @@
+#include "platform/child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/posix_io.h"
+
+namespace pawnloft::platform {
+
+namespace {
+
+// Between fork and exec only async-signal-safe calls are made.
+[[noreturn]] void RunChild(const ChildStart& start, char* const* argv, int quietFd, int reportFd) {
+  struct sigaction defaults = {};
+  defaults.sa_handler = SIG_DFL;
+  sigemptyset(&defaults.sa_mask);
+  for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+    sigaction(signalNumber, &defaults, nullptr);  // fails harmlessly for SIGKILL, SIGSTOP
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+
+  bool ready = true;
+  if (start.standardInput >= 0) ready = dup2(start.standardInput, STDIN_FILENO) >= 0;
+  if (ready && quietFd >= 0) {
+    ready = dup2(quietFd, STDOUT_FILENO) >= 0 && dup2(quietFd, STDERR_FILENO) >= 0;
+  }
+  if (ready) execv(argv[0], argv);
+  const int failure = errno;
+  (void)!write(reportFd, &failure, sizeof failure);
+  _exit(127);
+}
+
+}  // namespace
+
+StartedChild StartChild(const ChildStart& start) {
+  if (start.arguments.empty()) return {.startError = EINVAL};
+  std::vector<std::string> arguments = start.arguments;
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  UniqueFd quiet;
+  if (start.quiet) {
+    quiet = UniqueFd(OpenPath("/dev/null", O_WRONLY));
+    if (!quiet) return {.startError = errno};
+  }
+  // The child reports a failed exec through this pipe; a successful exec
+  // closes it unseen.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return {.startError = errno};
+  UniqueFd reportRead(report[0]);
+  UniqueFd reportWrite(report[1]);
+
+  const pid_t child = fork();
+  if (child < 0) return {.startError = errno};
+  if (child == 0) RunChild(start, argv.data(), quiet.Get(), reportWrite.Get());
+
+  reportWrite.Close();
+  int childError = 0;
+  ssize_t got;
+  do {
+    got = read(reportRead.Get(), &childError, sizeof childError);
+  } while (got < 0 && errno == EINTR);
+  if (got == static_cast<ssize_t>(sizeof childError)) {
+    WaitForChild(child);
+    return {.startError = childError};
+  }
+  return {.id = child};
+}
+
+bool WaitForChild(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace pawnloft::platform

@@ -1,0 +1,30 @@
+// Starting other programs (the user's shell, a print spooler) without a shell
+// command line built by the program: the arguments go to exec as they are.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace pawnloft::platform {
+
+struct ChildStart {
+  std::vector<std::string> arguments;  // arguments[0] is the program's path
+  int standardInput = -1;              // a descriptor for the child's 0, or -1 to share ours
+  bool quiet = false;                  // child's output and error output go to /dev/null
+};
+
+struct StartedChild {
+  pid_t id = -1;
+  int startError = 0;  // errno when no process could be made or exec failed
+};
+
+// Forks and execs; the child starts with default signal dispositions and an
+// empty signal mask.
+StartedChild StartChild(const ChildStart& start);
+
+// Waits for the child to end; true when it exited with status 0.
+bool WaitForChild(pid_t child);
+
+}  // namespace pawnloft::platform

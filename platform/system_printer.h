@@ -1,0 +1,53 @@
+// The printer channel on this system.  PAWNLOFT_PRINTER chooses where a
+// listing goes: a device or file that every job is appended to, or
+// "|command", a command run with /bin/sh that reads each job on its standard
+// input.  Without the setting the jobs go to the system spooler "lp" when it
+// is on PATH.  Failures are the printer's error numbers (see os_errors.h).
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/posix_io.h"
+#include "platform/services.h"
+
+namespace pawnloft::platform {
+
+struct PrinterTarget {
+  enum class Kind { kNone, kFile, kCommand, kSpooler };
+  Kind kind = Kind::kNone;
+  std::string where;  // the file, the command text or the spooler's path
+
+  bool operator==(const PrinterTarget&) const = default;
+};
+
+// `setting` is PAWNLOFT_PRINTER (null when unset), `searchPath` is PATH.
+PrinterTarget ChoosePrinterTarget(const char* setting, std::string_view searchPath);
+PrinterTarget PrinterTargetFromEnvironment();
+
+class SystemPrinter : public Printer {
+ public:
+  explicit SystemPrinter(PrinterTarget target) : target_(std::move(target)) {}
+  SystemPrinter(const SystemPrinter&) = delete;
+  SystemPrinter& operator=(const SystemPrinter&) = delete;
+  // A job still open is ended, so nothing that was printed is lost.
+  ~SystemPrinter() override;
+
+  // The first write of a job opens the file or starts the spooler.
+  void Write(std::string_view bytes) override;
+  // Closes the file, or closes the spooler's input and waits for it.
+  void EndJob() override;
+
+ private:
+  void StartJob();
+  // 0, or the error number of a close that failed or a spooler that failed.
+  int FinishJob();
+
+  PrinterTarget target_;
+  UniqueFd output_;
+  pid_t spooler_ = -1;
+};
+
+}  // namespace pawnloft::platform

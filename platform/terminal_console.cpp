@@ -1,0 +1,143 @@
+#include "platform/terminal_console.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "platform/posix_io.h"
+
+namespace pawnloft::platform {
+
+EndRequested::EndRequested(int signal)
+    : std::runtime_error(std::string("ended by signal ") + strsignal(signal)), signal_(signal) {}
+
+TerminalConsole::TerminalConsole(Milliseconds escapeDelay)
+    : input_(STDIN_FILENO), output_(STDOUT_FILENO), decoder_(escapeDelay) {
+  if (!isatty(input_) || !isatty(output_)) {
+    throw TerminalUnavailable("standard input and output must be a terminal");
+  }
+  if (tcgetattr(input_, &saved_) != 0) throw TerminalUnavailable(std::strerror(errno));
+  signals_ = std::make_unique<TerminalSignals>(input_, output_, saved_, GiveBackSequence());
+  TakeOver();
+}
+
+TerminalConsole::~TerminalConsole() {
+  GiveBack();
+  signals_.reset();
+}
+
+void TerminalConsole::Send(std::string_view bytes) const {
+  // A terminal that cannot be written to any more is past helping.
+  WriteAll(output_, bytes);
+}
+
+void TerminalConsole::TakeOver() {
+  const termios raw = RawMode(saved_);
+  tcsetattr(input_, TCSANOW, &raw);
+  Send(TakeOverSequence());
+  writer_.Invalidate();
+  noticeShownFor_.reset();
+  takenOver_ = true;
+  signals_->SetHandedOver(false);
+}
+
+void TerminalConsole::GiveBack() {
+  if (!takenOver_) return;
+  signals_->SetHandedOver(true);
+  takenOver_ = false;
+  Send(GiveBackSequence());
+  tcsetattr(input_, TCSANOW, &saved_);
+}
+
+void TerminalConsole::Bell() {
+  if (takenOver_) Send("\a");
+}
+
+TerminalSize TerminalConsole::Size() const {
+  winsize size{};
+  if (ioctl(output_, TIOCGWINSZ, &size) != 0) return {};
+  return {size.ws_row, size.ws_col};
+}
+
+void TerminalConsole::AnswerSignals() {
+  SignalNotes notes = signals_->Take();
+  if (notes.stop) {
+    GiveBack();
+    TerminalSignals::StopHere();
+    // Continued: the terminal may have been changed meanwhile.
+    notes = signals_->Take();
+    notes.continued = true;
+  }
+  if (notes.endSignal != 0) throw EndRequested(notes.endSignal);
+  if (notes.continued) TakeOver();
+  if (notes.resized) writer_.Invalidate();
+}
+
+bool TerminalConsole::Show(const Frame& frame) {
+  const TerminalSize size = Size();
+  if (!HoldsTheScreen(size)) {
+    if (noticeShownFor_ != size) {
+      Send(TooSmallNotice(size));
+      noticeShownFor_ = size;
+      writer_.Invalidate();
+    }
+    return false;
+  }
+  noticeShownFor_.reset();
+  Send(writer_.Paint(frame));
+  return true;
+}
+
+void TerminalConsole::AwaitBytes() {
+  using std::chrono::steady_clock;
+  int timeout = -1;
+  if (decoder_.Pending()) {
+    const auto waited = std::chrono::duration_cast<Milliseconds>(steady_clock::now() - lastBytes_);
+    timeout = static_cast<int>(std::max(Milliseconds(0), decoder_.EscapeDelay() - waited).count());
+  }
+  pollfd watched[] = {{input_, POLLIN, 0}, {signals_->WakeUpDescriptor(), POLLIN, 0}};
+  const int ready = poll(watched, 2, timeout);
+  if (ready < 0) {
+    if (errno == EINTR) return;
+    throw EndRequested(SIGHUP);
+  }
+  if (ready == 0) {
+    for (std::string& key : decoder_.Expire()) keys_.push_back(std::move(key));
+    return;
+  }
+  if (watched[0].revents == 0) return;  // a signal; answered next round
+
+  char bytes[256];
+  const ssize_t got = read(input_, bytes, sizeof bytes);
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (got <= 0) throw EndRequested(SIGHUP);  // the terminal has gone
+  const auto now = steady_clock::now();
+  const auto since = std::chrono::duration_cast<Milliseconds>(now - lastBytes_);
+  lastBytes_ = now;
+  for (std::string& key : decoder_.Feed({bytes, static_cast<std::size_t>(got)}, since)) {
+    keys_.push_back(std::move(key));
+  }
+}
+
+std::string TerminalConsole::ReadKey(const Frame& frame) {
+  for (;;) {
+    AnswerSignals();
+    const bool shown = Show(frame);
+    if (!keys_.empty()) {
+      if (shown) {
+        std::string key = std::move(keys_.front());
+        keys_.pop_front();
+        return key;
+      }
+      keys_.clear();  // typed without seeing the screen
+    }
+    AwaitBytes();
+  }
+}
+
+}  // namespace pawnloft::platform

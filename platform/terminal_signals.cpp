@@ -1,0 +1,145 @@
+#include "platform/terminal_signals.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace pawnloft::platform {
+namespace {
+
+constexpr std::array kNoteSignals = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+
+// What the handlers see.  Signal handlers can reach nothing else, so this is
+// the one place of the program with state of its own.
+using Flag = std::atomic<int>;
+static_assert(Flag::is_always_lock_free, "signal handlers may only use lock-free atomics");
+
+struct HandlerState {
+  Flag active = 0;
+  Flag handedOver = 0;
+  Flag endSignal = 0;
+  Flag stop = 0;
+  Flag continued = 0;
+  Flag resized = 0;
+  int input = -1;
+  int output = -1;
+  int wakeUp = -1;
+  termios saved{};
+  char giveBack[64] = {};
+  std::size_t giveBackLength = 0;
+  struct sigaction previous[NSIG] = {};
+};
+
+HandlerState state;
+
+void WakeUp() {
+  const int savedErrno = errno;
+  const char byte = 1;
+  // A full pipe already holds a wake-up.
+  [[maybe_unused]] const auto written = write(state.wakeUp, &byte, 1);
+  errno = savedErrno;
+}
+
+void OnNoteSignal(int signal) {
+  switch (signal) {
+    case SIGINT:
+    case SIGTERM:
+    case SIGHUP:
+      state.endSignal = signal;
+      break;
+    case SIGTSTP:
+      // The terminal is the user's already: stop as if there were no handler.
+      if (state.handedOver) kill(getpid(), SIGSTOP);
+      else state.stop = 1;
+      break;
+    case SIGCONT:
+      state.continued = 1;
+      break;
+    case SIGWINCH:
+      state.resized = 1;
+      break;
+  }
+  WakeUp();
+}
+
+void OnCrashSignal(int signal) {
+  if (state.active && !state.handedOver) {
+    [[maybe_unused]] const auto written = write(state.output, state.giveBack, state.giveBackLength);
+    tcsetattr(state.input, TCSANOW, &state.saved);
+  }
+  // Whatever handled the signal before (the default: end the program) takes
+  // it from here.
+  sigaction(signal, &state.previous[signal], nullptr);
+  raise(signal);
+}
+
+void Install(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a signal must end the wait for a key.
+  action.sa_flags = 0;
+  sigaction(signal, &action, &state.previous[signal]);
+}
+
+}  // namespace
+
+TerminalSignals::TerminalSignals(int input, int output, const termios& saved, const std::string& giveBack) {
+  if (state.active) throw std::logic_error("the terminal's signals are handled already");
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error(std::strerror(errno));
+  wakeUpRead_ = UniqueFd(ends[0]);
+  wakeUpWrite_ = UniqueFd(ends[1]);
+
+  state.input = input;
+  state.output = output;
+  state.wakeUp = wakeUpWrite_.Get();
+  state.saved = saved;
+  state.giveBackLength = std::min(giveBack.size(), sizeof state.giveBack);
+  std::memcpy(state.giveBack, giveBack.data(), state.giveBackLength);
+  for (Flag* flag : {&state.endSignal, &state.stop, &state.continued, &state.resized, &state.handedOver}) *flag = 0;
+  state.active = 1;
+  for (const int signal : kNoteSignals) Install(signal, OnNoteSignal);
+  for (const int signal : kCrashSignals) Install(signal, OnCrashSignal);
+}
+
+TerminalSignals::~TerminalSignals() {
+  for (const int signal : kNoteSignals) sigaction(signal, &state.previous[signal], nullptr);
+  for (const int signal : kCrashSignals) sigaction(signal, &state.previous[signal], nullptr);
+  state.active = 0;
+  state.wakeUp = -1;
+}
+
+SignalNotes TerminalSignals::Take() {
+  char drain[64];
+  while (read(wakeUpRead_.Get(), drain, sizeof drain) > 0) {
+  }
+  SignalNotes notes;
+  notes.endSignal = state.endSignal;
+  notes.stop = state.stop.exchange(0) != 0;
+  notes.continued = state.continued.exchange(0) != 0;
+  notes.resized = state.resized.exchange(0) != 0;
+  return notes;
+}
+
+void TerminalSignals::SetHandedOver(bool handedOver) { state.handedOver = handedOver ? 1 : 0; }
+
+void TerminalSignals::StopHere() {
+  struct sigaction ours {};
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(SIGTSTP, &byDefault, &ours);
+  raise(SIGTSTP);  // returns once the program is continued
+  sigaction(SIGTSTP, &ours, nullptr);
+}
+
+}  // namespace pawnloft::platform

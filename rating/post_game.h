@@ -1,0 +1,24 @@
+// Posting one game result and the closing menu of the game results.  Points,
+// games and provisional ratings change at once; the changes of rated players
+// are gathered as pending changes and applied only by "Set new ratings".
+#pragma once
+
+#include "club/program.h"
+
+namespace pawnloft {
+
+// Posts the result in p.game (players, shares, game count) for GameKind:
+// points and games, both players' ratings as whole numbers (provisional ones
+// for unrated players), the two changes in change1/change2 and the pending
+// changes, and a record in each player's history file.  Unless autoInput is
+// set, the changes are shown in the points window and a key is awaited.
+// Failure 6, with nothing changed, when a change or a pending change would
+// not fit 16 bits.
+void PostGame(Program& p);
+
+// The closing menu.  "More game results" returns false (the caller goes on
+// with the next pair); "Set new ratings" applies every pending change, saves
+// the club data file and returns true; "Abort ratings change" returns true.
+bool FinishGameResults(Program& p);
+
+}  // namespace pawnloft

@@ -1,0 +1,125 @@
+#include "reports/member_listing.h"
+
+#include <string>
+
+#include "club/member_picker.h"
+#include "reports/device.h"
+#include "toolkit/input.h"
+
+namespace pawnloft {
+namespace {
+
+constexpr char kFormFeed[] = "\f";
+
+void WriteHeading(Program& p, const PageLayout& layout, int page) {
+  OutputChannel& out = ReportOutput(p);
+  out.Zone();
+  out.Text("Club = ");
+  out.Text(p.ClubInfo.name);
+  out.Text(layout.titleWord);
+  out.Zone();
+  if (page == 1) {
+    out.Text("Page 1");
+  } else {
+    out.Text("Page ");
+    out.Number(static_cast<float>(page));
+  }
+  out.LineEnd();
+  out.Zone();
+  out.Text("Date = ");
+  out.Text(p.ClubInfo.date);
+  if (page > 1) out.Text(" Continued");
+  out.LineEnd();
+}
+
+}  // namespace
+
+bool AskForMembers(Program& p, int column, std::string_view prompt) {
+  ShowMemberList(p);
+  p.screen.MoveTo(24, column);
+  p.screen.Write(prompt);
+  return ReadMemberChoice(p) != 0;
+}
+
+void ForEveryMember(Program& p, const std::function<bool()>& showOne) {
+  const int count = p.ClubInfo.memberCount;
+  for (int i = 1; i <= count; ++i) {
+    p.CurrentMember = static_cast<std::int16_t>(i);
+    if (!showOne()) return;
+  }
+}
+
+void ListEveryMember(Program& p, const std::function<void()>& showOne) {
+  ForEveryMember(p, [&] {
+    showOne();
+    return !BreakRequested(p);
+  });
+}
+
+void ListChosenMembers(Program& p, const std::function<void()>& showOne) {
+  if (p.CurrentMember <= p.ClubInfo.memberCount) {
+    showOne();
+  } else {
+    ListEveryMember(p, showOne);
+  }
+}
+
+void ListMembers(Program& p, int column, std::string_view prompt, const std::function<void()>& showOne) {
+  if (!AskForMembers(p, column, prompt)) return;
+  SelectDevice(p);
+  ListChosenMembers(p, showOne);
+}
+
+void BreakPause(Program& p, int row, int column) {
+  p.screen.MoveTo(row, column);
+  p.screen.Write("(B)reak or");
+  p.InputText = PressAnyKey(p.screen);
+}
+
+bool BreakRequested(const Program& p) {
+  return ReportsToScreen(p) && (p.InputText == "B" || p.InputText == "b");
+}
+
+void ListInPages(Program& p, const PageLayout& layout, const std::function<void()>& writeBlock) {
+  WriteHeading(p, layout, 1);
+  ForEveryMember(p, [&] {
+    const int i = p.CurrentMember;
+    OutputChannel& out = ReportOutput(p);
+    if (i > 1 && (i - 1) % layout.membersPerPage == 0) {
+      // Between pages the form feed stands in the first print zone.
+      out.Zone();
+      out.Text(kFormFeed);
+      out.LineEnd();
+      WriteHeading(p, layout, i / layout.membersPerPage + 1);
+    }
+    out.LineEnd();
+    writeBlock();
+    return true;
+  });
+  WriteFormFeedLine(ReportOutput(p));
+}
+
+void WriteFormFeedLine(OutputChannel& out) {
+  out.Text(kFormFeed);
+  out.LineEnd();
+}
+
+void ListClub(Program& p, const PageLayout& layout, const std::function<void()>& showOne) {
+  SelectDevice(p);
+  if (ReportsToScreen(p)) {
+    ListEveryMember(p, showOne);
+  } else {
+    ListInPages(p, layout, showOne);
+  }
+}
+
+void ShowMemberBlock(Program& p, ScreenBlock onScreen, PaperBlock onPaper) {
+  const Member& member = p.MemberTable[p.CurrentMember];
+  if (ReportsToScreen(p)) {
+    onScreen(p, member);
+  } else {
+    onPaper(ReportOutput(p), member);
+  }
+}
+
+}  // namespace pawnloft

@@ -1,0 +1,103 @@
+#include "reports/statistics.h"
+
+#include <iterator>
+#include <string_view>
+
+#include "core/failure.h"
+#include "reports/device.h"
+#include "reports/member_listing.h"
+#include "reports/report_menu.h"
+#include "toolkit/window.h"
+
+namespace pawnloft {
+namespace {
+
+constexpr LocationCode kStatisticsMenuCode = 1000;
+constexpr LocationCode kMemberStatisticsCode = 1100;
+constexpr LocationCode kShowMemberStatisticsCode = 1400;
+constexpr LocationCode kClubStatisticsCode = 1600;
+
+// The four value lines of a block, in the order paper shows them.  Points
+// and games stand side by side as two numbers; nothing is divided.
+struct ValueLine {
+  std::string_view label;
+  int firstField;
+  int secondField;  // 0 for a rating alone
+};
+constexpr ValueLine kValueLines[] = {
+    {"Club rating  = ", field::kClubRating, 0},
+    {"Speed rating = ", field::kSpeedRating, 0},
+    {"Points/games = ", field::kClubPoints, field::kClubGames},
+    {"Points/speed = ", field::kSpeedPoints, field::kSpeedGames},
+};
+
+// Where each value line goes in the screen window: rows 19 and 20, from
+// columns 3 and 41, each position then moved on to its print zone.
+constexpr int kScreenRow[] = {19, 20, 19, 20};
+constexpr int kScreenColumn[] = {3, 3, 41, 41};
+
+void WriteValues(OutputChannel& out, const Member& member, const ValueLine& line) {
+  out.Zone();
+  out.Text(line.label);
+  out.Number(member.number[static_cast<std::size_t>(line.firstField)]);
+  if (line.secondField == 0) return;
+  out.Text("/");
+  out.Number(member.number[static_cast<std::size_t>(line.secondField)]);
+}
+
+void ShowOnScreen(Program& p, const Member& member) {
+  OutputChannel& out = p.ScreenOutput;
+  DrawBox(p.screen, {1, 80, 18, 22, 0, 7});
+  p.screen.MoveTo(18, 6);
+  out.Text(member.Name());
+  out.Text(" ");
+  out.Text(member.text[field::kId]);
+  out.LineEnd();
+  for (std::size_t i = 0; i < std::size(kValueLines); ++i) {
+    p.screen.MoveTo(kScreenRow[i], kScreenColumn[i]);
+    WriteValues(out, member, kValueLines[i]);
+  }
+  BreakPause(p, 21, 31);
+}
+
+// The name only: the ID is not printed.
+void WriteOnPaper(OutputChannel& out, const Member& member) {
+  out.Zone();
+  out.Text(member.Name());
+  out.LineEnd();
+  for (const ValueLine& line : kValueLines) {
+    WriteValues(out, member, line);
+    out.LineEnd();
+  }
+}
+
+}  // namespace
+
+void StatisticsMenu(Program& p) {
+  InSection(kStatisticsMenuCode, [&] {
+    RunReportMenu(p, {.window = {41, 80, 6, 11, 3, 5},
+                      .titleColumn = 51,
+                      .title = "Statistics menu",
+                      .firstItemRow = 7,
+                      .firstItemColumn = 45,
+                      .clearOnQuit = true,
+                      .commands = {{"Member's statistics", [&] { MemberStatistics(p); }},
+                                   {"Club statistics", [&] { ClubStatistics(p); }}}});
+  });
+}
+
+void MemberStatistics(Program& p) {
+  InSection(kMemberStatisticsCode,
+            [&] { ListMembers(p, 10, "List statistics for = ", [&] { ShowMemberStatistics(p); }); });
+}
+
+void ShowMemberStatistics(Program& p) {
+  InSection(kShowMemberStatisticsCode, [&] { ShowMemberBlock(p, ShowOnScreen, WriteOnPaper); });
+}
+
+void ClubStatistics(Program& p) {
+  InSection(kClubStatisticsCode,
+            [&] { ListClub(p, {.membersPerPage = 8, .titleWord = ""}, [&] { ShowMemberStatistics(p); }); });
+}
+
+}  // namespace pawnloft

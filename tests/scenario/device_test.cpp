@@ -1,0 +1,128 @@
+// The choice of where a listing goes.
+#include "reports/device.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "core/keys.h"
+#include "reports/statistics.h"
+#include "support/report_lines.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+const std::vector<MemberLines> kOneMember = {
+    {"Adams, Ann", "101", "1 Elm St", "Dover, DE", {1500, 10, 20, 1400, 5, 8}},
+};
+
+struct DeviceKey {
+  std::string key;
+  std::int16_t channel;
+};
+
+void PrintTo(const DeviceKey& c, std::ostream* os) { *os << "key " << testing::PrintToString(c.key); }
+
+class DeviceKeyTest : public testing::TestWithParam<DeviceKey> {};
+
+TEST_P(DeviceKeyTest, ChoosesTheChannel) {
+  Scenario s;
+  s.WriteClub(kOneMember);
+  s.Press(GetParam().key).Enter();  // Enter: the report file's name
+  ASSERT_TRUE(s.RunCommand([](Program& p) { SelectDevice(p); }));
+  EXPECT_EQ(s.program().ReportChannel, GetParam().channel);
+  EXPECT_EQ(s.program().ReportFile != nullptr, GetParam().channel == channel::kReportFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DeviceKeyTest,
+                         testing::Values(DeviceKey{"p", 3}, DeviceKey{"P", 3}, DeviceKey{"f", 1}, DeviceKey{"F", 1},
+                                         DeviceKey{"S", 2}, DeviceKey{"s", 2}, DeviceKey{keys::kEnter, 2},
+                                         DeviceKey{keys::kEscape, 2}, DeviceKey{"3", 2}, DeviceKey{keys::kDown, 2},
+                                         DeviceKey{keys::kLeft, 2}));
+
+TEST(SelectDevice, AsksInItsWindowAndShowsPrintingForThePrinter) {
+  Scenario s;
+  s.WriteClub(kOneMember);
+  s.Type("P");
+  ASSERT_TRUE(s.RunCommand([](Program& p) { SelectDevice(p); }));
+  const platform::Frame& asked = s.FrameAtKey(1);
+  EXPECT_EQ(RowText(asked, 22, 1, 60), Overlay(BoxTop(1, 60), 20, "Select device"));
+  EXPECT_EQ(RowText(asked, 23, 1, 60), Overlay(BoxMiddle(1, 60), 4, "(P)rinter, (F)ile, or <(S)creen>"));
+  EXPECT_EQ(RowText(asked, 25, 1, 60), BoxBottom(1, 60));
+  EXPECT_EQ(Attribute(asked, 23, 4), 1 + 16 * 3);
+  const Screen& after = s.program().screen;
+  EXPECT_EQ(RowText(after, 24, 1, 60), Overlay(BoxMiddle(1, 60), 4, "Printing"));
+  EXPECT_EQ(after.AttributeAt(24, 4), 1 + 16 * 3);
+  EXPECT_TRUE(after.CellAt(24, 4).blink);
+}
+
+TEST(SelectDevice, AReportFileWithoutANameIsTempPrtInTheCurrentDirectory) {
+  struct Case {
+    const char* name;
+    std::function<void(Scenario&)> typeName;
+  };
+  const Case cases[] = {
+      {"Enter at once", [](Scenario& s) { s.Enter(); }},
+      {"a name erased again",
+       [](Scenario& s) { s.Type("ab").Press(keys::kBackspace).Press(keys::kBackspace).Enter(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    s.WriteClub(kOneMember);
+    s.Type("F");
+    c.typeName(s);
+    ASSERT_TRUE(s.RunCommand([](Program& p) {
+      SelectDevice(p);
+      ReportOutput(p).Text("hello");
+      CloseReportFile(p.ReportFile);
+    }));
+    EXPECT_EQ(RowText(s.program().screen, 24, 4, 24), "Filename =  Temp.prt ");
+    EXPECT_EQ(s.ReadFile("Temp.prt"), "hello");
+    EXPECT_FALSE(s.Exists("club/Temp.prt"));
+  }
+}
+
+TEST(SelectDevice, ATypedNameIsUsedAsTypedAndAnExistingFileIsEmptied) {
+  Scenario s;
+  s.WriteClub(kOneMember);
+  s.WriteFile("club/out.txt", "old contents");
+  s.Type("F").Type("club\\out.txt").Enter();
+  ASSERT_TRUE(s.RunCommand([](Program& p) {
+    p.DataDirectory = "ELSEWHERE/";
+    SelectDevice(p);
+    ReportOutput(p).Text("new");
+    CloseReportFile(p.ReportFile);
+  }));
+  EXPECT_EQ(RowText(s.program().screen, 24, 4, 27), "Filename = club\\out.txt ");
+  EXPECT_EQ(s.ReadFile("club/out.txt"), "new");
+}
+
+TEST(SelectDevice, ANewChoiceClosesTheReportFileAndEndsThePrinterJob) {
+  Scenario s;
+  s.WriteClub(kOneMember);
+  s.Type("F").Enter().Type("S");
+  ASSERT_TRUE(s.RunCommand([](Program& p) {
+    SelectDevice(p);
+    ReportOutput(p).Text("first");
+    SelectDevice(p);
+  }));
+  EXPECT_EQ(s.ReadFile("Temp.prt"), "first");
+  EXPECT_EQ(s.program().ReportFile, nullptr);
+  EXPECT_EQ(s.Printer().JobsEnded(), 2);
+}
+
+TEST(SelectDevice, AReportFileInAMissingDirectoryIsABadPathBeforeAnythingIsWritten) {
+  Scenario s;
+  s.WriteClub(kOneMember);
+  s.Enter().Type("D").Type("C").Type("F").Type("nodir/report.prt").Enter().Type("x");
+  s.Run();
+  EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 36), "Bad path Press any key to continue ");
+  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+  EXPECT_FALSE(s.Exists("nodir"));
+}
+
+}  // namespace
+}  // namespace pawnloft::testing_support

@@ -1,0 +1,367 @@
+// Real faults while the program runs: a full disk, a data directory that
+// becomes read-only or disappears, a printer that fails.  Each ends with the
+// error report and nothing lost: the files on disk as they were and the club
+// in memory still there to be saved elsewhere.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/main_windows.h"
+#include "club/backup.h"
+#include "core/failure.h"
+#include "platform/system_printer.h"
+#include "rating/game_results.h"
+#include "support/child_run.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<MemberLines> kMembers = {
+    {"Adams, Ann", "101", "1 Elm St", "Dover, DE", {1500, 4, 9, 1500, 2, 3}},
+    {"Brown, Bob", "102", "2 Oak St", "Salem, OR", {1600, 6, 11, 1500, 0, 1}},
+};
+
+// What the club file holds once Adams has beaten Brown and the new ratings
+// are set.
+const std::vector<MemberLines> kMembersAfterTheGame = {
+    {"Adams, Ann", "101", "1 Elm St", "Dover, DE", {1520, 5, 10, 1500, 2, 3}},
+    {"Brown, Bob", "102", "2 Oak St", "Salem, OR", {1580, 6, 12, 1500, 0, 1}},
+};
+
+const std::string kAdamsLine = "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n";
+const std::string kBrownLine = "\"12-01-2026\",\" 0\",\"CLUB\",1600,\"Adams, Ann\",1500,-20\r\n";
+const std::string kBrownOlderLine = "\"11-03-2026\",\" 1\",\"CLUB\",1600,\"Ito, Ken\",1650,24\r\n";
+
+constexpr fs::perms kReadOnlyDirectory = static_cast<fs::perms>(0555);
+constexpr fs::perms kWritableFile = static_cast<fs::perms>(0666);
+
+// Small enough that no club file fits.
+constexpr unsigned long kFullDisk = 64;
+
+std::string ReportRow(std::string_view message) {
+  return Overlay(BoxMiddle(1, 80), 2, std::string(message) + " Press any key to continue");
+}
+
+// Row 24 of the error report that was on the screen.
+std::string ReportedRow(const Scenario& s) { return RowText(FrameShowing(s, 23, "Error report:"), 24); }
+
+std::set<std::string> FilesIn(const Scenario& s, const std::string& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(s.Root() / directory)) names.insert(entry.path().filename());
+  return names;
+}
+
+// From the main menu: Adams beats Brown in a club game, up to the pause after
+// the changes are shown; the key that ends it posts the game.
+Scenario& PlayAdamsBeatsBrown(Scenario& s) {
+  s.Type("E").Type("G");
+  s.Type("1").Enter().Type("2").Enter().Type("N").Type("1").Enter().Enter();
+  return s;
+}
+
+// From the main menu: the club saved into "other", which then holds the club
+// exactly as memory held it.
+Scenario& SaveIntoOther(Scenario& s) { return s.Type("S").Type("other/").Enter(); }
+
+void MakeDirectory(const Scenario& s, const std::string& directory, fs::perms perms = fs::perms::owner_all) {
+  fs::create_directory(s.Root() / directory);
+  fs::permissions(s.Root() / directory, perms);
+}
+
+// The disk fills while "Save club data" writes: the old file stays, byte for
+// byte and alone in its directory; the date typed at the welcome frame and
+// the members are still in memory and reach a second save.
+TEST(FullDisk, ASaveLeavesTheOldClubFileAndASaveElsewhereKeepsEverything) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  const std::string oldFile = s.ReadFile("club/PAWNLOFT.DAT");
+  MakeDirectory(s, "other");
+  s.Type("01-02-2027").Enter();
+  s.Type("S").Then([] { LimitFileSize(kFullDisk); }).Enter();
+  s.Then(LiftFileSizeLimit).Type("x");
+  SaveIntoOther(s);
+  const int checks = ChecksInChild([&] {
+    s.Run();
+    EXPECT_EQ(ReportedRow(s), ReportRow("Disk is full.  Replace disk and try again."));
+    EXPECT_EQ(RowText(FrameShowing(s, 23, "Error report:"), 20, 5, 22), "Data save utility:");
+    EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), oldFile);
+    EXPECT_EQ(FilesIn(s, "club"), std::set<std::string>{"PAWNLOFT.DAT"});
+    EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), ClubFileBytes("Knight Riders", "01-02-2027", kMembers));
+    EXPECT_EQ(FilesIn(s, "other"), std::set<std::string>{"pawnloft.dat"});
+    EXPECT_EQ(s.Row(2, 10, 30), "Directory = other/   ");
+    return true;
+  });
+  EXPECT_EQ(checks, 0);
+}
+
+// A posting appends Adams's line, then Brown's.  When one does not fit, the
+// posting stops there: that file keeps its old lines and no torn part of the
+// new one, a file not reached yet is not touched, and a line already written
+// stays.  The club file is not written at all.  Once there is room, the next
+// game is appended cleanly after the old lines.
+TEST(FullDisk, AHistoryLineThatDoesNotFitLeavesTheFileAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void(Scenario&)> fillDisk;
+    std::function<void(Scenario&)> makeRoom;
+    std::string adamsAfter;  // after the failed posting and the next one
+    std::string brownAfter;
+  };
+  const Case cases[] = {
+      {"Adams's file is on a full device, Brown's is not reached",
+       [](Scenario& s) { fs::create_symlink("/dev/full", s.Root() / "club" / "Adams.DAT"); },
+       [](Scenario& s) { fs::remove(s.Root() / "club" / "Adams.DAT"); }, kAdamsLine, kBrownOlderLine + kBrownLine},
+      {"Adams's line is written, Brown's fits only in part",
+       [](Scenario&) { LimitFileSize(kBrownOlderLine.size() + 10); }, [](Scenario&) { LiftFileSizeLimit(); },
+       kAdamsLine + kAdamsLine, kBrownOlderLine + kBrownLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.WriteClub(kMembers);
+    s.WriteFile("club/Brown.DAT", kBrownOlderLine);
+    const std::string clubFile = s.ReadFile("club/PAWNLOFT.DAT");
+    s.Enter().Then([&] { c.fillDisk(s); });
+    PlayAdamsBeatsBrown(s).Type("x");  // after the changes shown: the lines are appended
+    s.Then([&] { c.makeRoom(s); }).Type("x");
+    PlayAdamsBeatsBrown(s).Type("x");
+    const int checks = ChecksInChild([&] {
+      s.Run();
+      EXPECT_EQ(ReportedRow(s), ReportRow("Disk is full.  Replace disk and try again."));
+      EXPECT_EQ(s.ReadFile("club/Adams.DAT"), c.adamsAfter);
+      EXPECT_EQ(s.ReadFile("club/Brown.DAT"), c.brownAfter);
+      EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
+      // The games of both postings are counted in memory, the failed one too.
+      EXPECT_EQ(s.program().MemberTable[1].number[field::kClubGames], 11);
+      EXPECT_EQ(s.program().MemberTable[2].number[field::kClubGames], 13);
+      return true;
+    });
+    EXPECT_EQ(checks, 0);
+  }
+}
+
+// "Set new ratings" cannot save into the data directory.  The error is
+// shown, the club file there is as it was, and the new ratings are in memory
+// and reach a save into another directory.
+TEST(SetNewRatings, ASaveThatFailsKeepsTheNewRatingsForASaveElsewhere) {
+  struct Case {
+    const char* what;
+    std::function<bool(Scenario&)> prepare;  // before the run, in the child
+    std::function<void(Scenario&)> fault;    // just before "Set new ratings"
+    std::function<void()> repair;            // before the key after the report
+    const char* message;
+    bool clubFileKept;
+  };
+  const Case cases[] = {
+      {"a read-only data directory",
+       [](Scenario& s) {
+         // Its history files may still be written.  Root passes every check,
+         // so the program runs as another user.
+         s.WriteFile("club/Adams.DAT", "");
+         s.WriteFile("club/Brown.DAT", kBrownOlderLine);
+         for (const char* name : {"club/Adams.DAT", "club/Brown.DAT"}) fs::permissions(s.Root() / name, kWritableFile);
+         fs::permissions(s.Root() / "club", kReadOnlyDirectory);
+         return LeaveRoot();
+       },
+       [](Scenario&) {}, [] {}, "Error # 70  at line #  7000 ", true},
+      {"a data directory removed meanwhile", [](Scenario&) { return true; },
+       [](Scenario& s) { fs::remove_all(s.Root() / "club"); }, [] {}, "Bad path", false},
+      {"a full disk", [](Scenario&) { return true; }, [](Scenario&) { LimitFileSize(kFullDisk); }, LiftFileSizeLimit,
+       "Disk is full.  Replace disk and try again.", true},
+  };
+  const char* notRun = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.WriteClub(kMembers);
+    const std::string clubFile = s.ReadFile("club/PAWNLOFT.DAT");
+    fs::permissions(s.Root(), kReadOnlyDirectory | fs::perms::owner_write);
+    MakeDirectory(s, "other", fs::perms::all);
+    s.Enter();
+    PlayAdamsBeatsBrown(s).Type("x");
+    s.Enter().Then([&] { c.fault(s); }).Type("S");
+    s.Then(c.repair).Type("x");
+    SaveIntoOther(s);
+    const int checks = ChecksInChild([&] {
+      if (!c.prepare(s)) return false;
+      s.Run();
+      EXPECT_EQ(ReportedRow(s), ReportRow(c.message));
+      if (c.clubFileKept) {
+        EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
+        EXPECT_EQ(FilesIn(s, "club"), (std::set<std::string>{"Adams.DAT", "Brown.DAT", "PAWNLOFT.DAT"}));
+      }
+      EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), ClubFileBytes("Knight Riders", "12-01-2026", kMembersAfterTheGame));
+      EXPECT_EQ(FilesIn(s, "other"), std::set<std::string>{"pawnloft.dat"});
+      return true;
+    });
+    if (checks == kCannotRunHere) {
+      notRun = c.what;
+      continue;
+    }
+    EXPECT_EQ(checks, 0);
+  }
+  if (notRun != nullptr) GTEST_SKIP() << "cannot leave root here for " << notRun;
+}
+
+// The data directory disappears while the program runs (another program, a
+// drive taken away).  Its commands fail with "Bad path" and the club in
+// memory stays whole for a save into another directory.
+TEST(RemovedDataDirectory, RecallAndBackupFailAndTheClubIsStillInMemory) {
+  struct Case {
+    const char* what;
+    std::function<void(Scenario&)> command;
+    std::function<void(const Scenario&)> checkScreen;
+  };
+  const Case cases[] = {
+      {"recall: the recovery asks for the directory, and keeping it fails",
+       [](Scenario& s) { s.Type("R").Enter().Enter(); },
+       [](const Scenario& s) {
+         const platform::Frame asked = FrameShowing(s, 7, "not found");
+         EXPECT_EQ(RowText(asked, 7, 20, 80),
+                   Overlay(BoxMiddle(20, 80), 5, "PAWNLOFT.DAT not found in default directory!"));
+         EXPECT_EQ(RowText(asked, 8, 24, 40), "Directory = CLUB/");
+       }},
+      {"backup from it: nothing is copied",
+       [](Scenario& s) { s.Type("B").Type("backup/").Enter(); },
+       [](const Scenario& s) {
+         EXPECT_EQ(RowText(FrameShowing(s, 23, "Error report:"), 7, 20, 80),
+                   Overlay(BoxMiddle(20, 80), 3, "Backing up club data from CLUB/"));
+         EXPECT_TRUE(FilesIn(s, "backup").empty());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.WriteClub(kMembers);
+    s.WriteFile("club/Brown.DAT", kBrownOlderLine);
+    MakeDirectory(s, "other");
+    MakeDirectory(s, "backup");
+    s.Type("01-02-2027").Enter();
+    s.Then([&] { fs::remove_all(s.Root() / "club"); });
+    c.command(s);
+    s.Type("x");
+    SaveIntoOther(s);
+    s.Run();
+    EXPECT_EQ(ReportedRow(s), ReportRow("Bad path"));
+    c.checkScreen(s);
+    EXPECT_FALSE(s.Exists("club"));
+    EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), ClubFileBytes("Knight Riders", "01-02-2027", kMembers));
+  }
+}
+
+// The messages of the report do not show where a failure happened; the
+// failure itself carries the section of the routine it happened in.
+TEST(Faults, CarryTheSectionTheyHappenedIn) {
+  struct Case {
+    const char* what;
+    void (*command)(Program&);
+    std::function<void(Scenario&)> fault;  // as the command awaits its first key
+    const char* keys;
+    int errorNumber;
+    LocationCode location;
+  };
+  const auto removeTheDataDirectory = [](Scenario& s) { fs::remove_all(s.Root() / "club"); };
+  const Case cases[] = {
+      {"save on a full disk", SaveWindow, [](Scenario&) { LimitFileSize(kFullDisk); }, "\r", error::kDiskFull, 7000},
+      {"history line on a full device", GameResults,
+       [](Scenario& s) { fs::create_symlink("/dev/full", s.Root() / "club" / "Adams.DAT"); }, "1\r2\rN1\r\rx",
+       error::kDiskFull, 2750},
+      {"recall from a removed directory", RecallWindow, removeTheDataDirectory, "\r\r", error::kPathNotFound, 7000},
+      {"backup from a removed directory", BackupClubData, removeTheDataDirectory, "backup/\r", error::kPathNotFound,
+       5500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.WriteClub(kMembers);
+    MakeDirectory(s, "backup");
+    s.Then([&] { c.fault(s); }).Type(c.keys);
+    const int checks = ChecksInChild([&] {
+      std::optional<Failure> failure;
+      s.RunCommand([&](Program& p) {
+        try {
+          c.command(p);
+        } catch (const Failure& f) {
+          failure = f;
+        }
+      });
+      LiftFileSizeLimit();
+      EXPECT_TRUE(failure.has_value());
+      if (failure) {
+        EXPECT_EQ(failure->ErrorNumber(), c.errorNumber);
+        EXPECT_EQ(failure->Location(), c.location);
+      }
+      return true;
+    });
+    EXPECT_EQ(checks, 0);
+  }
+}
+
+// The printer fails while the club statistics are printed: the device's
+// error, and once it works again the next listing prints whole, with nothing
+// of the failed one before it.
+TEST(FailingPrinter, IsReportedAndTheNextListingPrintsWhole) {
+  using Kind = platform::PrinterTarget::Kind;
+  struct Case {
+    const char* what;
+    platform::PrinterTarget (*target)(const TemporaryDirectory& printer);
+    void (*repair)(const TemporaryDirectory& printer);
+    const char* keysToTheReport;  // from the main menu
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a device that is full",
+       [](const TemporaryDirectory& printer) {
+         fs::create_symlink("/dev/full", printer.Path() / "lpt");
+         return platform::PrinterTarget{Kind::kFile, printer / "lpt"};
+       },
+       [](const TemporaryDirectory& printer) {
+         fs::remove(printer.Path() / "lpt");
+         printer.WriteFile("lpt", "");
+       },
+       "DCP", "Error # 27  at line #  1600 "},
+      // Prints nothing while the flag file is there; its failure is known
+      // when the job ends, as the main menu comes back.
+      {"a spooler that fails",
+       [](const TemporaryDirectory& printer) {
+         printer.WriteFile("broken", "");
+         printer.WriteFile("lpt", "");
+         return platform::PrinterTarget{Kind::kCommand, "cd '" + printer.Path().string() +
+                                                            "' && cat > job && test ! -e broken && cat job >> lpt"};
+       },
+       [](const TemporaryDirectory& printer) { fs::remove(printer.Path() / "broken"); }, "DCPQ",
+       "Error # 57  at line #  110 "},
+  };
+  constexpr char kPrintClubStatistics[] = "DCPQ";
+  Scenario recorded;
+  recorded.WriteClub(kMembers);
+  recorded.Enter().Type(kPrintClubStatistics);
+  recorded.Run();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TemporaryDirectory printerPlace;
+    platform::SystemPrinter printer(c.target(printerPlace));
+    Scenario s(printer);
+    s.WriteClub(kMembers);
+    s.Enter().Type(c.keysToTheReport);
+    s.Then([&] { c.repair(printerPlace); }).Type("x");
+    s.Type(kPrintClubStatistics);
+    s.Run();
+    EXPECT_EQ(ReportedRow(s), ReportRow(c.message));
+    EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+    EXPECT_EQ(printerPlace.ReadFile("lpt"), recorded.Printer().Printed());
+  }
+}
+
+}  // namespace
+}  // namespace pawnloft::testing_support

@@ -1,0 +1,371 @@
+// The game results: pairs typed in, results read from a file, the closing
+// menu, and the failures that end the command.
+#include "rating/game_results.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/error_report.h"
+#include "core/failure.h"
+#include "core/keys.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+const std::vector<MemberLines> kMembers = {
+    {"Adams, Ann", "101", "1 Elm St", "Dover, DE", {1500, 4, 9, 1500, 2, 3}},
+    {"Brown, Bob", "102", "2 Oak St", "Salem, OR", {1600, 6, 11, 1500, 0, 1}},
+    {"Cole, Cy", "103", "3 Ash St", "Provo, UT", {0, 0, 0, 0, 0, 0}},
+};
+
+// Runs the command the way the main menu does: a failure ends it with the
+// error report.  Gives the failure's number.
+std::optional<int> RunGameResults(Scenario& s) {
+  std::optional<int> failed;
+  s.RunCommand([&failed](Program& p) {
+    try {
+      GameResults(p);
+    } catch (const Failure& failure) {
+      failed = failure.ErrorNumber();
+      ErrorReport(p, failure);
+    }
+  });
+  return failed;
+}
+
+std::string PointsRow(const platform::Frame& frame, int row) { return RowText(frame, row, 20, 75); }
+std::string PointsLine(int column, std::string_view text) { return Overlay(BoxMiddle(20, 75), column - 19, text); }
+
+float Number(Scenario& s, int member, int field) {
+  return s.program().MemberTable[member].number[static_cast<std::size_t>(field)];
+}
+std::int16_t Pending(Scenario& s, int member, int slot) {
+  return s.program().MemberTable[member].pending[static_cast<std::size_t>(slot)];
+}
+
+void PlayPair(Scenario& s, std::string_view first, std::string_view second, std::string_view gameType) {
+  s.Type(first).Enter().Type(second).Enter().Type(gameType);
+}
+
+TEST(GameResults, AClubGameShowsBothChangesAndAppendsToBothHistories) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  PlayPair(s, "1", "2", "N");
+  s.Type("1").Enter();  // Adams wins
+  s.Enter();            // Okay
+  s.Type("x");          // after the changes
+  EXPECT_FALSE(RunGameResults(s));
+
+  const platform::Frame asked = FrameShowing(s, 18, "Okay (<Y>/N)");
+  EXPECT_EQ(PointsRow(asked, 15), Overlay(BoxTop(20, 75), 6, "CLUB rated game results"));
+  EXPECT_EQ(PointsRow(asked, 16), PointsLine(26, " 1  game points for Adams, Ann"));
+  EXPECT_EQ(PointsRow(asked, 17), PointsLine(26, " 0  game points for Brown, Bob"));
+  EXPECT_EQ(PointsRow(asked, 18), PointsLine(22, "Okay (<Y>/N)"));
+  EXPECT_EQ(PointsRow(asked, 19), BoxBottom(20, 75));
+  EXPECT_EQ(Attribute(asked, 16, 30), 14 + 16 * 4);
+  EXPECT_EQ(RowText(asked, 24),
+            Overlay(Overlay(Overlay(BoxMiddle(1, 80), 3, "Adams, Ann"), 40, "versus"), 48, "Brown, Bob"));
+
+  const platform::Frame shown = FrameShowing(s, 18, "Press any key");
+  EXPECT_EQ(PointsRow(shown, 16), PointsLine(23, " 20  rating points for Adams, Ann"));
+  EXPECT_EQ(PointsRow(shown, 17), PointsLine(23, "-20  rating points for Brown, Bob"));
+  EXPECT_EQ(PointsRow(shown, 18), PointsLine(22, " Press any key to continue"));
+
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
+  EXPECT_EQ(s.ReadFile("club/Brown.DAT"), "\"12-01-2026\",\" 0\",\"CLUB\",1600,\"Adams, Ann\",1500,-20\r\n");
+  // Back at the first player, with the changes pending and the ratings as they were.
+  EXPECT_EQ(s.TrimmedRow(24), Overlay(Overlay(BoxMiddle(1, 80), 3, "Player #"), 40, "versus"));
+  EXPECT_EQ(Pending(s, 1, 1), 20);
+  EXPECT_EQ(Pending(s, 2, 1), -20);
+  EXPECT_EQ(Number(s, 1, field::kClubRating), 1500);
+  EXPECT_EQ(Number(s, 1, field::kClubPoints), 5);
+  EXPECT_EQ(Number(s, 2, field::kClubGames), 12);
+}
+
+TEST(GameResults, ASpeedGameAsksBothPointsAndRecordsTheSharesAsPercentages) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  PlayPair(s, "1", "2", "S");
+  s.Type("3").Enter().Type("2").Enter();
+  s.Type("y").Type("x");
+  EXPECT_FALSE(RunGameResults(s));
+
+  const platform::Frame asked = FrameShowing(s, 18, "Okay (<Y>/N)");
+  EXPECT_EQ(PointsRow(asked, 15), Overlay(BoxTop(20, 75), 6, "SPEED rated game results"));
+  EXPECT_EQ(PointsRow(asked, 16), PointsLine(26, " 3  game points for Adams, Ann"));
+  EXPECT_EQ(PointsRow(asked, 17), PointsLine(26, " 2  game points for Brown, Bob"));
+  const platform::Frame shown = FrameShowing(s, 18, "Press any key");
+  EXPECT_EQ(PointsRow(shown, 16), PointsLine(23, " 15  rating points for Adams, Ann"));
+  EXPECT_EQ(PointsRow(shown, 17), PointsLine(23, "-15  rating points for Brown, Bob"));
+
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 60%\",\"SPEED\",1500,\"Brown, Bob\",1500,15\r\n");
+  EXPECT_EQ(s.ReadFile("club/Brown.DAT"), "\"12-01-2026\",\" 40%\",\"SPEED\",1500,\"Adams, Ann\",1500,-15\r\n");
+  // Five games behind the result, counted as one.
+  EXPECT_FLOAT_EQ(Number(s, 1, field::kSpeedPoints), 2.6f);
+  EXPECT_EQ(Number(s, 1, field::kSpeedGames), 4);
+  EXPECT_EQ(Pending(s, 1, 2), 15);
+  EXPECT_EQ(Pending(s, 1, 1), 0);
+}
+
+// Points that make no result are asked again, the window drawn anew; what is
+// echoed is the number as it was taken, in four columns unless it needs more
+// (the blank that ended the typed line stays behind it).
+TEST(GameResults, PointsThatMakeNoResultAreAskedAgain) {
+  struct Case {
+    const char* name;
+    const char* gameType;
+    std::vector<std::string> refused;  // points typed, each ended with Enter
+    std::vector<std::string> taken;
+    float gameCount;
+    float share1;
+    const char* firstEcho;
+    const char* secondEcho;
+  };
+  for (const Case& c : {
+           Case{"club above one and below zero", "N", {"1.5", "-1"}, {".5"}, 1, 0.5f, " .5 game", " .5 game"},
+           Case{"club Enter at once is a loss", "N", {}, {""}, 1, 0, " 0  game", " 1  game"},
+           Case{
+               "speed sums below one", "S", {"0", "0", ".5", ".25"}, {"2.5", "1.5"}, 4, 0.625f, " 2.5 ame", " 1.5 ame"},
+           Case{"speed points too wide for four columns",
+                "S",
+                {},
+                {"12.5", "1"},
+                13.5f,
+                12.5f / 13.5f,
+                " 12.5 me",
+                " 1  game"},
+       }) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    s.WriteClub(kMembers);
+    PlayPair(s, "1", "2", c.gameType);
+    for (const std::string& points : c.refused) s.Type(points).Enter();
+    for (const std::string& points : c.taken) s.Type(points).Enter();
+    s.Enter();  // Okay
+    EXPECT_FALSE(RunGameResults(s));
+
+    EXPECT_EQ(s.Row(18, 22, 47), " Press any key to continue");
+    const platform::Frame asked = FrameShowing(s, 18, "Okay (<Y>/N)");
+    EXPECT_EQ(RowText(asked, 16, 26, 33), c.firstEcho);
+    EXPECT_EQ(RowText(asked, 17, 26, 33), c.secondEcho);
+    EXPECT_EQ(s.program().game.gameCount, c.gameCount);
+    EXPECT_FLOAT_EQ(s.program().game.share1, c.share1);
+  }
+}
+
+// Nothing is posted, and the dialogue is back at the member list.
+TEST(GameResults, PairsThatAreNotPostedLeaveNoTrace) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+  };
+  for (const Case& c : {
+           Case{"answer N", {"1", "\r", "2", "\r", "N", "1", "\r", "n"}},
+           Case{"second choice quits", {"1", "\r", "\r"}},
+           Case{"second choice ALL starts the pair again", {"1", "\r", "ALL", "\r"}},
+           Case{"one member against itself", {"1", "\r", "adams", "\r", "N", "1", "\r", "x"}},
+       }) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    s.WriteClub(kMembers);
+    for (const std::string& key : c.keys) s.Type(key);
+    EXPECT_FALSE(RunGameResults(s));
+    EXPECT_EQ(s.TrimmedRow(24), Overlay(Overlay(BoxMiddle(1, 80), 3, "Player #"), 40, "versus"));
+    EXPECT_EQ(s.TrimmedRow(8), Overlay(BoxMiddle(1, 80), 5, "0 ) Quit"));
+    EXPECT_FALSE(s.Exists("club/Adams.DAT"));
+    EXPECT_EQ(Number(s, 1, field::kClubGames), 9);
+    EXPECT_EQ(Pending(s, 1, 1), 0);
+  }
+}
+
+TEST(GameResults, OneMemberAgainstItselfIsRefusedWithAMessage) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  PlayPair(s, "2", "2", "N");
+  s.Type("1").Enter();
+  EXPECT_FALSE(RunGameResults(s));
+  EXPECT_EQ(s.Row(18, 20, 75), PointsLine(22, "Same player twice. Press any key to continue"));
+}
+
+TEST(GameResults, SetNewRatingsAddsThePendingChangesOfAllResultsAndSaves) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  PlayPair(s, "1", "2", "N");
+  s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
+  s.Enter().Type("M");                    // more game results
+  PlayPair(s, "1", "2", "N");
+  s.Enter().Enter().Type("x");  // and loses the next one: -12
+  s.Enter().Type("S");
+  EXPECT_FALSE(RunGameResults(s).has_value());
+  ASSERT_EQ(s.Console().KeysLeft(), 0U);
+
+  EXPECT_EQ(RowText(s.program().screen, 20, 1, 60), Overlay(BoxTop(1, 60), 5, "Data save utility:"));
+  EXPECT_EQ(RowText(s.program().screen, 22, 1, 60), Overlay(BoxMiddle(1, 60), 5, "Saving data to CLUB/pawnloft.dat"));
+  EXPECT_EQ(s.program().screen.AttributeAt(22, 5), 1 + 16 * 3);
+  EXPECT_EQ(s.Console().Bells(), 2);
+  EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"),
+            ClubFileBytes("Knight Riders", "12-01-2026",
+                          {{"Adams, Ann", "101", "1 Elm St", "Dover, DE", {1508, 5, 11, 1500, 2, 3}},
+                           {"Brown, Bob", "102", "2 Oak St", "Salem, OR", {1592, 7, 13, 1500, 0, 1}},
+                           kMembers[2]}));
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"),
+            "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n"
+            "\"12-01-2026\",\" 0\",\"CLUB\",1500,\"Brown, Bob\",1600,-12\r\n");
+}
+
+TEST(GameResults, AbortDropsThePendingChangesButKeepsEverythingElse) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  const std::string clubFile = s.ReadFile("club/PAWNLOFT.DAT");
+  PlayPair(s, "cole", "1", "N");
+  s.Type("1").Enter().Enter().Type("x");  // the unrated Cole beats Adams
+  s.Enter().Type("A");
+  EXPECT_FALSE(RunGameResults(s).has_value());
+  ASSERT_EQ(s.Console().KeysLeft(), 0U);
+
+  EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
+  EXPECT_EQ(Number(s, 3, field::kClubRating), 1900);  // provisional at once
+  EXPECT_EQ(Number(s, 1, field::kClubRating), 1500);  // the -2 is dropped
+  EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
+  EXPECT_EQ(Number(s, 3, field::kClubPoints), 1);
+  EXPECT_EQ(s.ReadFile("club/Cole.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1900,\"Adams, Ann\",1500,0\r\n");
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 0\",\"CLUB\",1500,\"Cole, Cy\",1900,-2\r\n");
+}
+
+constexpr std::string_view kGamesFile =
+    "adams\r\nBrown, Bob\r\n1\r\n"   // 1: Adams beats Brown
+    "Adams\r\nAdams, Ann\r\n.5\r\n"  // 2: one member twice
+    "Cole\r\nAdams\r\n-1\r\n"        // 3: below 0
+    "Cole\r\nBrown\r\ndraw\r\n"      // 4: no number
+    "Xavier\r\nYolanda\r\n1.7\r\n"   // 5: members 1 and 2 by default; counts as a win
+    "Cole\r\nAdams\r\n .5 \r\n";     // 6: a draw
+
+TEST(GameResults, AutoInputPostsTheGamesOfAFileAndNamesTheOnesItRefuses) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.WriteFile("games.txt", kGamesFile);
+  s.Type("AUTO").Enter();
+  s.Type("games.txt").Press(keys::kEscape);  // Esc ends the name like Enter
+  s.Type("N");
+  s.Type("x").Type("x").Type("x");  // one key for each refused game
+  s.Type("4").Enter();              // the next file: the name is offered again
+  EXPECT_FALSE(RunGameResults(s));
+
+  const platform::Frame typeAsked = FrameShowing(s, 11, "(N)ormal");
+  EXPECT_EQ(RowText(typeAsked, 16, 10, 70), Overlay(BoxMiddle(10, 70), 3, "Auto-input filename = games.txt"));
+  EXPECT_EQ(Attribute(typeAsked, 16, 12), 6 + 16 * 0);
+  struct Refused {
+    const char* game;
+    const char* reason;
+  };
+  for (const Refused& r : {Refused{"Game 2 of the file not posted:", "both names find one member."},
+                           Refused{"Game 3 of the file not posted:", "the score is below 0."},
+                           Refused{"Game 4 of the file not posted:", "the score is not a number."}}) {
+    const platform::Frame frame = FrameShowing(s, 19, r.game);
+    EXPECT_EQ(RowText(frame, 18, 10, 70), BoxTop(10, 70));
+    EXPECT_EQ(RowText(frame, 19, 10, 70), Overlay(BoxMiddle(10, 70), 3, r.game));
+    EXPECT_EQ(RowText(frame, 20, 10, 70), Overlay(BoxMiddle(10, 70), 3, r.reason));
+    EXPECT_EQ(RowText(frame, 21, 10, 70), Overlay(BoxMiddle(10, 70), 3, "Press any key to continue"));
+  }
+
+  EXPECT_EQ(s.program().AutoInputFileName, "games.txt");
+  EXPECT_EQ(s.Row(16, 12, 42), "Auto-input filename = games.txt");
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"),
+            "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n"
+            "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n"
+            "\"12-01-2026\",\" .5\",\"CLUB\",1500,\"Cole, Cy\",1500,0\r\n");
+  EXPECT_EQ(s.ReadFile("club/Brown.DAT"),
+            "\"12-01-2026\",\" 0\",\"CLUB\",1600,\"Adams, Ann\",1500,-20\r\n"
+            "\"12-01-2026\",\" 0\",\"CLUB\",1600,\"Adams, Ann\",1500,-20\r\n");
+  // Cole was unrated: the draw with Adams gave him Adams's rating at once.
+  EXPECT_EQ(s.ReadFile("club/Cole.DAT"), "\"12-01-2026\",\" .5\",\"CLUB\",1500,\"Adams, Ann\",1500,0\r\n");
+  EXPECT_EQ(Number(s, 3, field::kClubRating), 1500);
+  EXPECT_EQ(Pending(s, 1, 1), 40);
+  EXPECT_EQ(Pending(s, 2, 1), -40);
+  EXPECT_EQ(Number(s, 1, field::kClubGames), 12);
+}
+
+// With one member, the second name of a game can only fall back on a member
+// the club does not have.
+TEST(GameResults, AutoInputRefusesAGameWithoutTwoMembers) {
+  Scenario s;
+  s.WriteClub({kMembers[0]});
+  s.WriteFile("games.txt", "Adams\r\nZed\r\n1\r\n");
+  s.Type("2").Enter().Type("games.txt").Enter().Type("N");
+  EXPECT_FALSE(RunGameResults(s));
+  EXPECT_EQ(s.Row(19, 12, 41), "Game 1 of the file not posted:");
+  EXPECT_EQ(s.Row(20, 12, 34), "a name finds no member.");
+  EXPECT_FALSE(s.Exists("club/Adams.DAT"));
+  EXPECT_EQ(s.program().MemberTable[2].number, (std::array<float, 7>{}));
+}
+
+// A failure ends the command with the error report; what was posted before
+// it stays posted, and nothing of the refused result is.
+TEST(GameResults, FailuresEndTheCommandWithTheErrorReport) {
+  struct Case {
+    const char* name;
+    const char* secondName;
+    std::string gamesFile;
+    std::vector<std::string> keys;
+    int errorNumber;
+    const char* message;
+    int adamsGames;
+  };
+  for (const Case& c : {
+           Case{"history file that would be the club file",
+                "Pawnloft, Pat",
+                "",
+                {"1", "\r", "2", "\r", "N", "1", "\r", "\r"},
+                error::kBadFileName,
+                "Bad File name.",
+                9},
+           Case{"rating change beyond 16 bits",
+                "Brown, Bob",
+                "",
+                {"1", "\r", "2", "\r", "S", "20000", "\r", "0", "\r", "\r"},
+                error::kOverflow,
+                "Error # 6  at line #  2560 ",
+                9},
+           Case{"missing auto-input file",
+                "Brown, Bob",
+                "",
+                {"4", "\r", "none.txt", "\r", "N"},
+                error::kFileNotFound,
+                "File not found ",
+                9},
+           Case{"auto-input file ending inside a game",
+                "Brown, Bob",
+                "Adams\r\nBrown\r\n1\r\nAdams\r\nBrown\r\n",
+                {"4", "\r", "games.txt", "\r", "N"},
+                error::kInputPastEnd,
+                "Input past end of file.",
+                10},
+       }) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    std::vector<MemberLines> members = kMembers;
+    members[1].name = c.secondName;
+    s.WriteClub(members);
+    if (!c.gamesFile.empty()) s.WriteFile("games.txt", c.gamesFile);
+    for (const std::string& key : c.keys) s.Type(key);
+    EXPECT_EQ(RunGameResults(s), c.errorNumber);
+    EXPECT_EQ(s.Row(24, 2, 79),
+              Overlay(std::string(78, ' '), 1, std::string(c.message) + " Press any key to continue"));
+    EXPECT_EQ(s.AttributeAt(24, 2), 0 + 16 * 4);
+    EXPECT_EQ(Number(s, 1, field::kClubGames), c.adamsGames);
+    EXPECT_EQ(Number(s, 1, field::kSpeedGames), 3);
+    EXPECT_FLOAT_EQ(Number(s, 1, field::kSpeedPoints), 2);
+    EXPECT_EQ(s.Exists("club/Adams.DAT"), c.adamsGames > 9);
+    EXPECT_EQ(Pending(s, 1, 1), c.adamsGames > 9 ? 20 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace pawnloft::testing_support

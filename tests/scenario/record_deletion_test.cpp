@@ -1,0 +1,118 @@
+// Deleting game histories.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/keys.h"
+#include "support/report_lines.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+// "Adams, Ann" and "Adams, Al" share Adams.DAT; Brown has no history.
+const std::vector<MemberLines> kMembers = {
+    {"Adams, Ann", "101", "", "", {1500, 10, 20, 0, 0, 0}},
+    {"Adams, Al", "102", "", "", {}},
+    {"Brown, Bob", "103", "", "", {}},
+    {"Cole, Cy", "104", "", "", {}},
+};
+
+void WriteHistories(const Scenario& s) {
+  s.WriteClub(kMembers);
+  for (const char* stem : {"Adams", "Cole"}) {
+    s.WriteFile("club/" + std::string(stem) + ".DAT", R"("12-01-2026"," 1","CLUB",1500,"Brown, Bob",1600,20)"
+                                                        "\r\n");
+  }
+}
+
+std::vector<std::string> Questions(const Scenario& s) { return TextsAtPauses(s, 11, "Delete ", 11, 7, 40); }
+
+TEST(DeleteRecordFile, AsksInItsWindowWithTheWholeFileName) {
+  Scenario s;
+  WriteHistories(s);
+  s.Enter().Type("P").Type("D").Type("1").Enter();
+  s.Run();
+  EXPECT_EQ(RowText(s.FrameAtKey(5), 24, 6, 31), "Delete record for member #");
+  EXPECT_EQ(s.Row(10, 5, 50), BoxTop(5, 50));
+  EXPECT_EQ(s.Row(11, 5, 50), Overlay(BoxMiddle(5, 50), 3, "Delete CLUB/Adams.DAT (<Y>es/No)"));
+  EXPECT_EQ(s.Row(12, 5, 50), BoxBottom(5, 50));
+  EXPECT_EQ(s.AttributeAt(11, 7), 1 + 16 * 14);
+}
+
+TEST(DeleteRecordFile, OnlyNKeepsTheFile) {
+  struct Case {
+    std::string answer;
+    bool kept;
+  };
+  const Case cases[] = {{"y", false}, {"Y", false}, {keys::kEnter, false}, {"x", false},
+                        {keys::kEscape, false}, {"n", true}, {"N", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.answer));
+    Scenario s;
+    WriteHistories(s);
+    s.Enter().Type("P").Type("D").Type("4").Enter().Press(c.answer);
+    s.Run();
+    EXPECT_EQ(s.Exists("club/Cole.DAT"), c.kept);
+    EXPECT_TRUE(s.Exists("club/Adams.DAT"));
+    EXPECT_EQ(s.Row(15, 30, 50), "Player's records menu");
+  }
+}
+
+// The first of two members sharing a file deletes it; the second and a
+// member who never had one are asked all the same, and nothing happens.
+TEST(DeleteMemberRecords, AllMembersAreAskedInTurn) {
+  Scenario s;
+  WriteHistories(s);
+  const std::string clubFile = s.ReadFile("club/PAWNLOFT.DAT");
+  s.Enter().Type("P").Type("D").Type("ALL").Enter().Type("yyyn");
+  s.Run();
+  EXPECT_EQ(Questions(s), (std::vector<std::string>{
+                              "Delete CLUB/Adams.DAT (<Y>es/No)  ", "Delete CLUB/Adams.DAT (<Y>es/No)  ",
+                              "Delete CLUB/Brown.DAT (<Y>es/No)  ", "Delete CLUB/Cole.DAT (<Y>es/No)   "}));
+  EXPECT_FALSE(s.Exists("club/Adams.DAT"));
+  EXPECT_TRUE(s.Exists("club/Cole.DAT"));
+  EXPECT_EQ(TextsAtPauses(s, 23, "Error report:", 24, 1, 80), std::vector<std::string>{});
+  EXPECT_EQ(s.Row(15, 30, 50), "Player's records menu");
+  EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
+  EXPECT_EQ(s.program().MemberTable[1].number[1], 1500);
+}
+
+TEST(DeleteMemberRecords, ANameIsNeverAPattern) {
+  Scenario s;
+  s.WriteClub({{"*, Star", "1", "", "", {}}, {"Cole, Cy", "2", "", "", {}}});
+  s.WriteFile("club/Cole.DAT", "");
+  s.Enter().Type("P").Type("D").Type("1").Enter().Type("y");
+  s.Run();
+  EXPECT_EQ(Questions(s), (std::vector<std::string>{"Delete CLUB/*.DAT (<Y>es/No)      "}));
+  EXPECT_TRUE(s.Exists("club/Cole.DAT"));
+  EXPECT_TRUE(s.Exists("club/PAWNLOFT.DAT"));
+  EXPECT_EQ(s.Row(15, 30, 50), "Player's records menu");
+}
+
+TEST(DeleteMemberRecords, TheClubDataFileIsNeverAHistoryToDelete) {
+  Scenario s;
+  s.WriteClub({{"Pawnloft, Pat", "1", "", "", {}}});
+  s.Enter().Type("P").Type("D").Type("1").Enter().Type("y");
+  s.Run();
+  EXPECT_EQ(Questions(s), std::vector<std::string>{});
+  EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 41), "Bad File name. Press any key to continue");
+  EXPECT_TRUE(s.Exists("club/PAWNLOFT.DAT"));
+  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+}
+
+TEST(DeleteMemberRecords, AFileThatCannotBeDeletedIsReportedAndEarlierDeletionsStay) {
+  Scenario s;
+  WriteHistories(s);
+  std::filesystem::create_directory(s.Root() / "club" / "Brown.DAT");
+  s.Enter().Type("P").Type("D").Type("ALL").Enter().Type("yyy").Type("x");
+  s.Run();
+  EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 35), "Bad path Press any key to continue");
+  EXPECT_FALSE(s.Exists("club/Adams.DAT"));
+  EXPECT_TRUE(s.Exists("club/Cole.DAT"));
+  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+}
+
+}  // namespace
+}  // namespace pawnloft::testing_support

@@ -1,0 +1,164 @@
+// The roster listings on the screen, the printer and in a report file.
+#include <gtest/gtest.h>
+
+#include "support/report_lines.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+const std::string kName35 = "Abcdefghijklmnopqrstuvwxyz, Abcdefg";
+const std::string kName36 = "Abcdefghijklmnopqrstuvwxyz, Abcdefgh";
+
+const std::vector<MemberLines> kMembers = {
+    {"Adams, Ann", "101", "1 Elm St", "Dover, DE", {}},
+    {"Brown, Bob", "102", "", "", {}},
+    {kName35, "X35", "35 Long Rd", "Long, LA", {}},
+    {kName36, "X36", "36 Long Rd", "Long, LA", {}},
+};
+
+const std::string kIndent = Blanks(14);
+
+std::string NumberedEntry(int n) {
+  const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+  return Lines({AtColumns({{15, "Member " + number + ", Ann"}, {50, "ID = " + std::to_string(n)}}),
+                kIndent + std::to_string(n) + " Main St", kIndent + "Dover, DE"});
+}
+
+const std::string kFirstHeading = ClubHeading("Club = Knight Riders Roster ", 1);
+
+std::string PageBreak(int page) { return ClubHeading("Club = Knight Riders Roster ", page); }
+
+const std::string kEnd = "\f\r\n";
+
+std::string Paged(int first, int last) { return PagedBlocks(first, last, NumberedEntry); }
+
+TEST(RosterMenu, ShowsItsItemsAndQuitLeadsBackToTheMainMenu) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.Enter().Type("L").Type("Q");
+  s.Run();
+  const platform::Frame& menu = s.FrameAtKey(3);
+  EXPECT_EQ(RowText(menu, 6, 41, 80), Overlay(BoxTop(41, 80), 11, "Roster"));
+  EXPECT_EQ(RowText(menu, 7, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(Q)uit"));
+  EXPECT_EQ(RowText(menu, 8, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(M)ember's roster data"));
+  EXPECT_EQ(RowText(menu, 9, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(C)lub roster data"));
+  EXPECT_EQ(RowText(menu, 11, 41, 80), BoxBottom(41, 80));
+  EXPECT_EQ(Attribute(menu, 8, 47), 0 + 16 * 11);
+  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+  EXPECT_EQ(s.program().InputText, "");
+}
+
+TEST(MemberRoster, ShowsTheChosenMemberInAWindowWithAPause) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.Enter().Type("L").Type("M").Type("1").Enter().Type("S");
+  s.Run();
+  EXPECT_EQ(RowText(s.FrameAtKey(4), 24, 10, 32), "List roster data for = ");
+  EXPECT_EQ(s.Row(18), BoxTop(1, 80));
+  EXPECT_EQ(s.Row(19), Overlay(BoxMiddle(1, 80), 5, "Adams, Ann 101"));
+  EXPECT_EQ(s.Row(20), Overlay(BoxMiddle(1, 80), 5, "1 Elm St"));
+  EXPECT_EQ(s.Row(21), Overlay(BoxMiddle(1, 80), 5, "Dover, DE"));
+  EXPECT_EQ(s.Row(22), Overlay(BoxMiddle(1, 80), 11, "(B)reak or Press any key to continue"));
+  EXPECT_EQ(s.Row(23), BoxBottom(1, 80));
+  EXPECT_EQ(s.AttributeAt(20, 5), 0 + 16 * 7);
+}
+
+TEST(MemberRoster, EmptyFieldsGiveEmptyRows) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.Enter().Type("L").Type("M").Type("2").Enter().Type("S");
+  s.Run();
+  EXPECT_EQ(s.Row(19), Overlay(BoxMiddle(1, 80), 5, "Brown, Bob 102"));
+  EXPECT_EQ(s.Row(20), BoxMiddle(1, 80));
+  EXPECT_EQ(s.Row(21), BoxMiddle(1, 80));
+}
+
+TEST(Roster, BreakAtAScreenPauseEndsTheListingAndASingleMemberIgnoresIt) {
+  Scenario all;
+  all.WriteClub(RatedMembers(4));
+  all.Enter().Type("L").Type("C").Type("S").Type("x").Type("B");
+  all.Run();
+  EXPECT_EQ(TextsAtPauses(all, 22, "(B)reak or", 19, 5, 20),
+            (std::vector<std::string>{"Member 01, Ann 1", "Member 02, Ann 2"}));
+  EXPECT_EQ(all.Row(6, 51, 56), "Roster");
+
+  Scenario one;
+  one.WriteClub(RatedMembers(4));
+  one.Enter().Type("L").Type("M").Type("4").Enter().Type("S").Type("x");
+  one.Run();
+  EXPECT_EQ(TextsAtPauses(one, 22, "(B)reak or", 19, 5, 20), (std::vector<std::string>{"Member 04, Ann 4"}));
+  EXPECT_EQ(one.Row(6, 51, 56), "Roster");
+}
+
+class RosterOnPaper : public testing::TestWithParam<Paper> {};
+
+// The ID stands in column 50 behind a name of up to 35 characters and on a
+// line of its own below a longer one.
+TEST_P(RosterOnPaper, ChosenMembersFollowOneAnotherWithoutHeadings) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.Enter().Type("L").Type("M").Type("ALL").Enter();
+  ChoosePaper(s, GetParam());
+  s.Type("Q");
+  s.Run();
+  EXPECT_EQ(PaperText(s, GetParam()),
+            Lines({kIndent + "Adams, Ann                         ID = 101", kIndent + "1 Elm St",
+                   kIndent + "Dover, DE",  //
+                   kIndent + "Brown, Bob                         ID = 102", kIndent, kIndent,
+                   kIndent + kName35 + "ID = X35", kIndent + "35 Long Rd", kIndent + "Long, LA",  //
+                   kIndent + kName36, Blanks(49) + "ID = X36", kIndent + "36 Long Rd", kIndent + "Long, LA"}));
+}
+
+TEST_P(RosterOnPaper, TheClubRosterHasPagesOfTwelveMembers) {
+  struct Case {
+    int members;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0, kFirstHeading + kEnd},
+      {8, kFirstHeading + Paged(1, 8) + kEnd},
+      {9, kFirstHeading + Paged(1, 9) + kEnd},
+      {12, kFirstHeading + Paged(1, 12) + kEnd},
+      {13, kFirstHeading + Paged(1, 12) + PageBreak(2) + Paged(13, 13) + kEnd},
+      {37, kFirstHeading + Paged(1, 12) + PageBreak(2) + Paged(13, 24) + PageBreak(3) +
+               Paged(25, 36) + PageBreak(4) + Paged(37, 37) + kEnd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.members) + " members");
+    Scenario s;
+    s.WriteClub(RatedMembers(c.members));
+    s.Enter().Type("L").Type("C");
+    ChoosePaper(s, GetParam());
+    s.Type("Q");
+    s.Run();
+    EXPECT_EQ(PaperText(s, GetParam()), c.text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, RosterOnPaper, testing::Values(Paper::kPrinter, Paper::kFile), PaperTestName());
+
+TEST(Roster, AFailingPrinterIsReportedWithTheWritingSection) {
+  struct Case {
+    const char* keys;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"C", "Error # 27  at line #  6300  Press any key to continue"},
+      {"M1\r", "Error # 27  at line #  6200  Press any key to continue"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Scenario s;
+    s.WriteClub(kMembers);
+    s.Printer().FailWith(27);
+    s.Enter().Type("L").Type(c.keys).Type("P").Type("x");
+    s.Run();
+    EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 55), c.message);
+    EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+  }
+}
+
+}  // namespace
+}  // namespace pawnloft::testing_support

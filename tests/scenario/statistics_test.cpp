@@ -1,0 +1,223 @@
+// The statistics listings on the screen, the printer and in a report file.
+#include <gtest/gtest.h>
+
+#include "core/keys.h"
+#include "support/report_lines.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+const std::vector<MemberLines> kThreeMembers = {
+    {"Adams, Ann", "101", "1 Elm St", "Dover, DE", {1500, 10, 20, 1400, 5, 8}},
+    {"Brown, Bob", "102", "2 Oak St", "Salem, OR", {0, 0, 0, 0, 0, 0}},
+    {"Cole, Cy", "103", "3 Ash St", "Erie, PA", {1234, 2.5f, 6, 0, 0.5f, 1}},
+};
+
+const std::string kIndent = Blanks(14);
+
+// A numbered member's five lines on paper (every one has the same figures).
+std::string NumberedBlock(int n) {
+  const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+  return Lines({kIndent + "Member " + number + ", Ann", kIndent + "Club rating  =  1500 ",
+                kIndent + "Speed rating =  1400 ", kIndent + "Points/games =  10 / 20 ",
+                kIndent + "Points/speed =  5 / 8 "});
+}
+
+const std::string kFirstHeading = ClubHeading("Club = Knight Riders        ", 1);
+
+std::string PageBreak(int page) { return ClubHeading("Club = Knight Riders        ", page); }
+
+const std::string kEnd = "\f\r\n";
+
+std::string Paged(int first, int last) { return PagedBlocks(first, last, NumberedBlock); }
+
+TEST(StatisticsMenu, ShowsItsItemsAndQuitLeadsBackToTheMainMenu) {
+  Scenario s;
+  s.WriteClub(kThreeMembers);
+  s.Enter().Type("D").Type("Q");
+  s.Run();
+  const platform::Frame& menu = s.FrameAtKey(3);
+  EXPECT_EQ(RowText(menu, 6, 41, 80), Overlay(BoxTop(41, 80), 11, "Statistics menu"));
+  EXPECT_EQ(RowText(menu, 7, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(Q)uit"));
+  EXPECT_EQ(RowText(menu, 8, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(M)ember's statistics"));
+  EXPECT_EQ(RowText(menu, 9, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(C)lub statistics"));
+  EXPECT_EQ(RowText(menu, 11, 41, 80), BoxBottom(41, 80));
+  EXPECT_EQ(Attribute(menu, 8, 47), 3 + 16 * 5);
+  EXPECT_EQ(TrimmedRow(menu, 12), "");
+  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+  EXPECT_EQ(s.program().InputText, "");
+  EXPECT_FALSE(s.Ended());
+}
+
+TEST(MemberStatistics, ShowsTheChosenMemberInAWindowWithAPause) {
+  Scenario s;
+  s.WriteClub(kThreeMembers);
+  s.Enter().Type("D").Type("M").Type("3").Enter().Type("S");
+  s.Run();
+  EXPECT_EQ(RowText(s.FrameAtKey(4), 24, 10, 31), "List statistics for = ");
+  EXPECT_EQ(s.Row(18), Overlay(BoxTop(1, 80), 6, "Cole, Cy 103"));
+  EXPECT_EQ(s.Row(19), Overlay(Overlay(BoxMiddle(1, 80), 15, "Club rating  =  1234 "), 43, "Points/games =  2.5 / 6 "));
+  EXPECT_EQ(s.Row(20), Overlay(Overlay(BoxMiddle(1, 80), 15, "Speed rating =  0 "), 43, "Points/speed =  .5 / 1 "));
+  EXPECT_EQ(s.Row(21), Overlay(BoxMiddle(1, 80), 31, "(B)reak or Press any key to continue"));
+  EXPECT_EQ(s.Row(22), BoxBottom(1, 80));
+  EXPECT_EQ(s.AttributeAt(19, 15), 0 + 16 * 7);
+  EXPECT_EQ(s.AttributeAt(21, 31), 0 + 16 * 7);
+}
+
+TEST(MemberStatistics, OneMemberPausesOnceWhateverTheKeyAndNothingChosenListsNothing) {
+  Scenario one;
+  one.WriteClub(kThreeMembers);
+  one.Enter().Type("D").Type("M").Type("Brown").Enter().Type("S").Type("B");
+  one.Run();
+  EXPECT_EQ(TextsAtPauses(one, 21, "(B)reak or", 18, 6, 19), (std::vector<std::string>{"Brown, Bob 102"}));
+  EXPECT_EQ(one.Row(6, 51, 65), "Statistics menu");
+
+  Scenario none;
+  none.WriteClub(kThreeMembers);
+  none.Enter().Type("D").Type("M").Enter();
+  none.Run();
+  EXPECT_EQ(none.Row(6, 51, 65), "Statistics menu");
+  EXPECT_EQ(none.Row(22, 20, 32), Blanks(13));
+}
+
+// "b" at a pause ends a listing of all members after that member; any other
+// key, an extended one too, goes on.
+TEST(Statistics, BreakAtAScreenPauseEndsTheListingOfAllMembers) {
+  const std::vector<MemberLines> members = RatedMembers(5);
+  const std::function<void(Scenario&)> listings[] = {
+      [](Scenario& s) { s.Type("M").Type("ALL").Enter(); },
+      [](Scenario& s) { s.Type("M").Type("6").Enter(); },
+      [](Scenario& s) { s.Type("C"); },
+  };
+  for (const auto& list : listings) {
+    Scenario s;
+    s.WriteClub(members);
+    s.Enter().Type("D");
+    list(s);
+    s.Type("S").Type("x").Press(keys::kDown).Type("b");
+    s.Run();
+    EXPECT_EQ(TextsAtPauses(s, 21, "(B)reak or", 18, 6, 21),
+              (std::vector<std::string>{"Member 01, Ann 1", "Member 02, Ann 2", "Member 03, Ann 3"}));
+    EXPECT_EQ(s.Row(6, 51, 65), "Statistics menu");
+    EXPECT_EQ(s.program().CurrentMember, 3);
+  }
+}
+
+TEST(Statistics, TheLastPauseEndsTheListingWhateverTheKey) {
+  Scenario s;
+  s.WriteClub(RatedMembers(2));
+  s.Enter().Type("D").Type("C").Type("S").Type("x").Type("x");
+  s.Run();
+  EXPECT_EQ(TextsAtPauses(s, 21, "(B)reak or", 18, 6, 21),
+            (std::vector<std::string>{"Member 01, Ann 1", "Member 02, Ann 2"}));
+  EXPECT_EQ(s.Row(6, 51, 65), "Statistics menu");
+}
+
+TEST(ClubStatistics, WithNoMembersTheScreenShowsNothing) {
+  Scenario s;
+  s.WriteClub({});
+  s.Enter().Type("D").Type("C").Type("S");
+  s.Run();
+  EXPECT_EQ(TextsAtPauses(s, 21, "(B)reak or", 18, 1, 80), std::vector<std::string>{});
+  EXPECT_EQ(s.Row(6, 51, 65), "Statistics menu");
+}
+
+class StatisticsOnPaper : public testing::TestWithParam<Paper> {};
+
+TEST_P(StatisticsOnPaper, ChosenMembersFollowOneAnotherWithoutHeadings) {
+  Scenario s;
+  s.WriteClub(kThreeMembers);
+  s.Enter().Type("D").Type("M").Type("ALL").Enter();
+  ChoosePaper(s, GetParam());
+  s.Type("Q");
+  s.Run();
+  EXPECT_EQ(PaperText(s, GetParam()),
+            Lines({kIndent + "Adams, Ann", kIndent + "Club rating  =  1500 ", kIndent + "Speed rating =  1400 ",
+                   kIndent + "Points/games =  10 / 20 ", kIndent + "Points/speed =  5 / 8 ",  //
+                   kIndent + "Brown, Bob", kIndent + "Club rating  =  0 ", kIndent + "Speed rating =  0 ",
+                   kIndent + "Points/games =  0 / 0 ", kIndent + "Points/speed =  0 / 0 ",  //
+                   kIndent + "Cole, Cy", kIndent + "Club rating  =  1234 ", kIndent + "Speed rating =  0 ",
+                   kIndent + "Points/games =  2.5 / 6 ", kIndent + "Points/speed =  .5 / 1 "}));
+}
+
+TEST_P(StatisticsOnPaper, OneChosenMemberIsOneBlock) {
+  Scenario s;
+  s.WriteClub(kThreeMembers);
+  s.Enter().Type("D").Type("M").Type("2").Enter();
+  ChoosePaper(s, GetParam());
+  s.Type("Q");
+  s.Run();
+  EXPECT_EQ(PaperText(s, GetParam()),
+            Lines({kIndent + "Brown, Bob", kIndent + "Club rating  =  0 ", kIndent + "Speed rating =  0 ",
+                   kIndent + "Points/games =  0 / 0 ", kIndent + "Points/speed =  0 / 0 "}));
+}
+
+TEST_P(StatisticsOnPaper, TheClubListingHasPagesOfEightMembers) {
+  struct Case {
+    int members;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0, kFirstHeading + kEnd},
+      {1, kFirstHeading + Paged(1, 1) + kEnd},
+      {8, kFirstHeading + Paged(1, 8) + kEnd},
+      {9, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 9) + kEnd},
+      {12, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 12) + kEnd},
+      {13, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 13) + kEnd},
+      {25, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 16) + PageBreak(3) + Paged(17, 24) +
+               PageBreak(4) + Paged(25, 25) + kEnd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.members) + " members");
+    Scenario s;
+    s.WriteClub(RatedMembers(c.members));
+    s.Enter().Type("D").Type("C");
+    ChoosePaper(s, GetParam());
+    s.Type("Q");
+    s.Run();
+    EXPECT_EQ(PaperText(s, GetParam()), c.text);
+    EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, StatisticsOnPaper, testing::Values(Paper::kPrinter, Paper::kFile), PaperTestName());
+
+TEST(ClubStatistics, TheFullPageOfASixteenMemberClubIsFiftyLines) {
+  Scenario s;
+  s.WriteClub(RatedMembers(16));
+  s.Enter().Type("D").Type("C").Type("P");
+  s.Run();
+  const std::string& printed = s.Printer().Printed();
+  const std::size_t pageBreak = printed.find(kIndent + "\f\r\n");
+  ASSERT_NE(pageBreak, std::string::npos);
+  EXPECT_EQ(std::count(printed.begin(), printed.begin() + static_cast<std::ptrdiff_t>(pageBreak), '\n'), 50);
+  EXPECT_EQ(printed.substr(pageBreak), PageBreak(2) + Paged(9, 16) + kEnd);
+}
+
+TEST(Statistics, AFailingPrinterIsReportedWithTheWritingSection) {
+  struct Case {
+    const char* keys;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"C", "Error # 25  at line #  1600  Press any key to continue"},
+      {"M1\r", "Error # 25  at line #  1400  Press any key to continue"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Scenario s;
+    s.WriteClub(kThreeMembers);
+    s.Printer().FailWith(25);
+    s.Enter().Type("D").Type(c.keys).Type("P").Type("x");
+    s.Run();
+    const platform::Frame& report = s.FrameAtKey(s.KeyRequests() - 1);
+    EXPECT_EQ(RowText(report, 23, 10, 22), "Error report:");
+    EXPECT_EQ(RowText(report, 24, 2, 55), c.message);
+    EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+  }
+}
+
+}  // namespace
+}  // namespace pawnloft::testing_support

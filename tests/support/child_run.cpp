@@ -1,0 +1,115 @@
+#include "support/child_run.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/posix_io.h"
+
+namespace pawnloft::testing_support {
+
+namespace {
+
+int ExitStatusOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
+}  // namespace
+
+int ExitCodeInChild(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int result = 255;
+    try {
+      result = body();
+    } catch (...) {
+    }
+    ::_exit(result);
+  }
+  if (child < 0) return 255;
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) return 255;
+  return ExitStatusOf(status);
+}
+
+ProgramRun RunProgram(const std::vector<std::string>& arguments) {
+  // Close-on-exec, so that a program that leaves a daemon behind (tmux) does
+  // not keep the pipes open.
+  int output[2];
+  int errors[2];
+  if (::pipe2(output, O_CLOEXEC) != 0 || ::pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+  platform::UniqueFd outputRead(output[0]), outputWrite(output[1]), errorsRead(errors[0]), errorsWrite(errors[1]);
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) {
+    const int nothing = ::open("/dev/null", O_RDONLY);
+    ::dup2(nothing, STDIN_FILENO);
+    ::dup2(outputWrite.Get(), STDOUT_FILENO);
+    ::dup2(errorsWrite.Get(), STDERR_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  outputWrite.Close();
+  errorsWrite.Close();
+
+  ProgramRun run;
+  pollfd open[] = {{outputRead.Get(), POLLIN, 0}, {errorsRead.Get(), POLLIN, 0}};
+  std::string* into[] = {&run.output, &run.errors};
+  while (open[0].fd >= 0 || open[1].fd >= 0) {
+    if (::poll(open, 2, -1) < 0) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (open[i].revents == 0) continue;
+      char bytes[4096];
+      const ssize_t got = ::read(open[i].fd, bytes, sizeof bytes);
+      if (got > 0) into[i]->append(bytes, static_cast<std::size_t>(got));
+      else if (got == 0 || errno != EINTR) open[i].fd = -1;
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  run.exitStatus = ExitStatusOf(status);
+  return run;
+}
+
+int ChecksInChild(const std::function<bool()>& body) {
+  // Output still held would be written twice, by the test and by the child.
+  std::fflush(nullptr);
+  return ExitCodeInChild([&] {
+    const bool ran = body();
+    std::fflush(nullptr);
+    if (!ran) return kCannotRunHere;
+    return ::testing::Test::HasFailure() ? 1 : 0;
+  });
+}
+
+namespace {
+
+void SetSoftFileSizeLimit(rlim_t bytes) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot read the file size limit");
+  limit.rlim_cur = bytes == RLIM_INFINITY ? limit.rlim_max : bytes;
+  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot set the file size limit");
+}
+
+}  // namespace
+
+void LimitFileSize(unsigned long bytes) { SetSoftFileSizeLimit(bytes); }
+
+void LiftFileSizeLimit() { SetSoftFileSizeLimit(RLIM_INFINITY); }
+
+bool LeaveRoot() {
+  constexpr uid_t kNobody = 65534;
+  if (::geteuid() != 0) return true;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
+
+}  // namespace pawnloft::testing_support

@@ -1,0 +1,49 @@
+// The program's command line, answered without a terminal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/child_run.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutATerminal) {
+  const ProgramRun version = RunProgram({PAWNLOFT_EXECUTABLE, "--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.output, "pawnloft 2.55\n");
+  EXPECT_EQ(version.errors, "");
+
+  for (const std::string option : {"--help", "-h"}) {
+    const ProgramRun help = RunProgram({PAWNLOFT_EXECUTABLE, option});
+    EXPECT_EQ(help.exitStatus, 0) << option;
+    EXPECT_TRUE(help.output.starts_with("Usage: pawnloft [DIRECTORY]\n")) << help.output;
+    for (const std::string word : {"DIRECTORY is", "PAWNLOFT_PRINTER", "ESCDELAY", "80 columns"}) {
+      EXPECT_NE(help.output.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(help.errors, "");
+  }
+}
+
+TEST(CommandLine, AnUnknownOptionIsRefused) {
+  const ProgramRun run = RunProgram({PAWNLOFT_EXECUTABLE, "--colour"});
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "pawnloft: unknown option --colour\nTry 'pawnloft --help' for more information.\n");
+}
+
+TEST(CommandLine, WithoutATerminalTheProgramSaysSoAndEnds) {
+  // Standard input is /dev/null and the output a pipe; after "--" a dash
+  // begins a directory, not an option.
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{PAWNLOFT_EXECUTABLE}, {PAWNLOFT_EXECUTABLE, "--", "-club/"}}) {
+    const ProgramRun run = RunProgram(arguments);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "pawnloft: standard input and output must be a terminal\n");
+  }
+}
+
+}  // namespace
+}  // namespace pawnloft::testing_support

@@ -1,0 +1,311 @@
+// The built program in a real terminal (tmux): what it draws, the keys it
+// understands, and the terminal it leaves behind on every way out.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "support/ansi_screen.h"
+#include "support/screen_text.h"
+#include "support/temporary_directory.h"
+#include "support/tmux_session.h"
+
+namespace pawnloft::testing_support {
+namespace {
+
+using platform::Cp437ToUtf8;
+
+const std::string kClubFile =
+    "Riverside Chess Club\r\n03-14-2026\r\n 1 \r\n"
+    "Alice Smith\r\nA1\r\n1 Main St\r\nTown, ST\r\n 1500 \r\n 3 \r\n 5 \r\n 0 \r\n 0 \r\n 0 \r\n";
+
+const std::string kTitle = "PAWNLOFT.EXE    Version 2.55";
+
+// A row as the terminal shows it, trailing blanks dropped, from CP437 text.
+std::string Shown(const std::string& cp437) {
+  std::string row = Cp437ToUtf8(cp437);
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+
+class Terminal : public ::testing::Test {
+ protected:
+  Terminal() { data_.WriteFile("pawnloft.dat", kClubFile); }
+
+  // The directory as the program shows it: in capitals, as typed.
+  std::string DirectoryText() const {
+    std::string text = data_.Path().string() + "/";
+    for (char& c : text) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+  }
+
+  // Runs the program under bash, which afterwards tells how the program ended
+  // and whether the terminal edits lines again, then waits.
+  void Start(TmuxOptions options = {}) {
+    options.environment.insert(options.environment.begin(), {{"TERM", "xterm-256color"}, {"ESCDELAY", "100"}});
+    const std::string script =
+        "trap : INT QUIT; ulimit -c 0; \"$0\" \"$1\"; status=$?; "
+        "stty -a | grep -q ' icanon' && echo 'line editing on'; "
+        "echo \"exit status $status\"; exec sleep 3600";
+    session_ = std::make_unique<TmuxSession>(
+        std::vector<std::string>{"bash", "--norc", "-c", script, PAWNLOFT_EXECUTABLE, data_.Path().string() + "/"},
+        options);
+  }
+
+  // Runs the program under a shell with job control, so that Ctrl+Z can stop it.
+  void StartUnderJobControl(const std::string& script) {
+    session_ = std::make_unique<TmuxSession>(
+        std::vector<std::string>{"bash", "--norc", "-c", script, PAWNLOFT_EXECUTABLE, data_.Path().string() + "/"},
+        TmuxOptions{.environment = {{"TERM", "xterm-256color"}}});
+  }
+
+  // The process id of the program, the child of the shell in the pane.
+  int ProgramPid() {
+    const std::string pane = std::to_string(session_->PanePid());
+    std::ifstream children("/proc/" + pane + "/task/" + pane + "/children");
+    int pid = 0;
+    children >> pid;
+    return pid;
+  }
+
+  // Waits for the program to end; its exit status, or -1 when it does not.
+  int AwaitExitStatus() {
+    int status = -1;
+    session_->WaitUntil([&] {
+      for (const std::string& row : session_->Rows()) {
+        if (row.starts_with("exit status ")) status = std::stoi(row.substr(12));
+      }
+      return status >= 0;
+    });
+    return status;
+  }
+
+  std::vector<std::string> WelcomeRows(const std::string& datePrompt = ">") const {
+    return {
+        Shown(Overlay(BoxTop(1, 80), 20, "Welcome to " + kTitle)),
+        Shown(Overlay(BoxMiddle(1, 80), 10, "Directory = " + DirectoryText())),
+        Shown(Overlay(BoxMiddle(1, 80), 10, "Club = Riverside Chess Club")),
+        Shown(Overlay(BoxMiddle(1, 80), 9, datePrompt + "Date = 03-14-2026")),
+        Shown(BoxBottom(1, 80)),
+    };
+  }
+
+  std::vector<std::string> MainMenuRows() const {
+    const std::vector<std::string> items = {"(Q)uit", "(I)nitialize date", "(S)ave club data", "(R)ecall club data",
+                                            "(B)ackup club data", "(J)ump to DOS", "(E)ditor",
+                                            "(A)lphabetize/sort members", "(D)isplay statistics",
+                                            "(P)layer's records", "(L)ist roster", "(C)alculator"};
+    std::vector<std::string> rows = {Shown(Overlay(BoxTop(1, 40), 17, "Main menu"))};
+    for (const std::string& item : items) rows.push_back(Shown(Overlay(BoxMiddle(1, 40), 10, item)));
+    rows.push_back(Shown(BoxBottom(1, 40)));
+    return rows;
+  }
+
+  bool ShowsWelcomeFrame() {
+    return session_->WaitUntil([&] {
+      const std::vector<std::string> rows = session_->Rows();
+      return rows.size() >= 5 && std::vector<std::string>(rows.begin(), rows.begin() + 5) == WelcomeRows();
+    });
+  }
+
+  // Past the date prompt to the main menu.
+  void OpenMainMenu() {
+    ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+    session_->SendKeys({"Enter"});
+    ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
+  }
+
+  // After the program ended the terminal is as the shell had it: its own
+  // screen, the cursor shown, auto-wrap on and line editing on.
+  void ExpectTerminalGivenBack() {
+    EXPECT_EQ(session_->Format("#{alternate_on} #{cursor_flag} #{wrap_flag}"), "0 1 1");
+    const std::vector<std::string> rows = session_->Rows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "line editing on"), rows.end()) << session_->Dump();
+    for (const std::string& row : rows) EXPECT_EQ(row.find("Main menu"), std::string::npos) << row;
+  }
+
+  TemporaryDirectory data_;
+  std::unique_ptr<TmuxSession> session_;
+};
+
+TEST_F(Terminal, WelcomeFrameAndMainMenuDrawAtTheirPlacesWhateverTheTerm) {
+  for (const std::string term : {"xterm-256color", "screen"}) {
+    SCOPED_TRACE(term);
+    Start({.environment = {{"TERM", term}}});
+    ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+    EXPECT_EQ(session_->Format("#{alternate_on} #{cursor_y} #{cursor_x}"), "1 3 26");  // behind the date
+    const AnsiScreen welcome = session_->Screen();
+    EXPECT_EQ(welcome.At(1, 1), (AnsiCell{"╔", AnsiColourOf(14), AnsiColourOf(1)}));
+    EXPECT_EQ(welcome.At(2, 10), (AnsiCell{"D", AnsiColourOf(14), AnsiColourOf(1)}));
+    EXPECT_EQ(welcome.At(2, 5), (AnsiCell{" ", AnsiColourOf(14), AnsiColourOf(1)}));
+
+    session_->SendKeys({"Enter"});
+    ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
+    const std::vector<std::string> rows = session_->Rows();
+    ASSERT_GE(rows.size(), 19u);
+    std::vector<std::string> expected = WelcomeRows(" ");
+    for (const std::string& row : MainMenuRows()) expected.push_back(row);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 19), expected);
+    for (std::size_t row = 19; row < rows.size(); ++row) EXPECT_EQ(rows[row], "") << row + 1;
+    const AnsiScreen menu = session_->Screen();
+    EXPECT_EQ(menu.At(7, 11), (AnsiCell{"Q", AnsiColourOf(2), AnsiColourOf(4)}));  // highlighted
+    EXPECT_EQ(menu.At(8, 11), (AnsiCell{"I", AnsiColourOf(4), AnsiColourOf(2)}));
+    EXPECT_EQ(menu.At(19, 40), (AnsiCell{"╝", AnsiColourOf(4), AnsiColourOf(2)}));
+    session_.reset();
+  }
+}
+
+// The row of the main menu whose letter shows in the highlight's colours.
+std::vector<int> HighlightedRows(const AnsiScreen& screen) {
+  std::vector<int> rows;
+  for (int row = 7; row <= 18; ++row) {
+    const AnsiCell& letter = screen.At(row, 11);
+    if (letter.foreground == AnsiColourOf(2) && letter.background == AnsiColourOf(4)) rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST_F(Terminal, CursorKeysAndTabsMoveTheMenuHighlight) {
+  Start();
+  OpenMainMenu();
+  struct Step {
+    std::string key;
+    int highlightedRow;
+  };
+  const Step steps[] = {
+      {"Down", 8}, {"Down", 9},  {"Up", 8},   {"Tab", 9},   {"BTab", 8},  {"BTab", 7},
+      {"Up", 18},  {"Down", 7},  {"Right", 8}, {"Left", 7}, {"Left", 18}, {"Tab", 7},
+  };
+  for (const Step& step : steps) {
+    session_->SendKeys({step.key});
+    EXPECT_TRUE(session_->WaitUntil([&] { return HighlightedRows(session_->Screen()) == std::vector{step.highlightedRow}; }))
+        << step.key << " should highlight row " << step.highlightedRow << "\n"
+        << session_->Dump();
+  }
+}
+
+TEST_F(Terminal, ALoneEscIsAKeyOnceTheDelayHasPassed) {
+  Start();
+  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  // At the date prompt any key but Enter clears the date and starts a new
+  // one; Esc itself is no character of it.
+  session_->SendKeys({"Escape"});
+  EXPECT_TRUE(session_->WaitUntil([&] {
+    return session_->Rows().at(3) == Shown(Overlay(BoxMiddle(1, 80), 9, " Date = _"));
+  })) << session_->Dump();
+  // Typed UTF-8 comes in as CP437 and goes out as UTF-8 again.
+  session_->Type("é5");
+  EXPECT_TRUE(session_->WaitForText(4, 9, " Date = é5_")) << session_->Dump();
+}
+
+TEST_F(Terminal, TheShellEscapeHandsTheTerminalOverAndTheScreenComesBack) {
+  Start({.columns = 80, .rows = 25, .environment = {{"SHELL", "/bin/sh"}, {"ENV", ""}}});
+  OpenMainMenu();
+  session_->SendKeys({"j"});
+  ASSERT_TRUE(session_->WaitUntil([&] { return session_->Format("#{alternate_on}") == "0"; })) << session_->Dump();
+  // The shell reads lines as usual: the command echoes and runs.
+  session_->Type("stty -a | grep -q ' icanon' && echo \"line editing $((2 * 3 > 5))\"");
+  session_->SendKeys({"Enter"});
+  EXPECT_TRUE(session_->WaitForRow("line editing 1")) << session_->Dump();
+
+  session_->Type("exit");
+  session_->SendKeys({"Enter"});
+  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  EXPECT_EQ(session_->Format("#{alternate_on}"), "1");
+  session_->SendKeys({"Enter"});
+  EXPECT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
+}
+
+TEST_F(Terminal, QuitLeavesTheFarewellLinesOnTheUsersScreen) {
+  Start();
+  OpenMainMenu();
+  session_->SendKeys({"q"});
+  ASSERT_TRUE(session_->WaitForText(16, 13, "Exit " + kTitle + " (Yes/<N>o)")) << session_->Dump();
+  session_->SendKeys({"y"});
+  EXPECT_EQ(AwaitExitStatus(), 0) << session_->Dump();
+  const std::vector<std::string> rows = session_->Rows();
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], std::string(14, ' ') + "Thank you for using " + kTitle);
+  EXPECT_EQ(rows[1], std::string(14, ' ') + "   Written by 01/10/89      Club Volunteer");
+  ExpectTerminalGivenBack();
+}
+
+TEST_F(Terminal, SignalsAndCrashesGiveTheTerminalBackFirst) {
+  struct Case {
+    std::string what;
+    int signal;        // sent with kill, or
+    std::string keys;  // typed
+    int exitStatus;
+  };
+  const Case cases[] = {
+      {"SIGTERM", SIGTERM, "", 128 + SIGTERM},
+      {"SIGHUP", SIGHUP, "", 128 + SIGHUP},
+      {"Ctrl+C", 0, "C-c", 128 + SIGINT},
+      // A crash gives the terminal back, then ends the program as it would
+      // have without the program's handler.
+      {"SIGABRT", SIGABRT, "", 128 + SIGABRT},
+      {"Ctrl+\\", 0, "C-\\", 128 + SIGQUIT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start();
+    OpenMainMenu();
+    if (c.signal != 0) {
+      const int program = ProgramPid();
+      ASSERT_GT(program, 1);  // never the whole process group
+      ASSERT_EQ(kill(program, c.signal), 0);
+    } else {
+      session_->SendKeys({c.keys});
+    }
+    EXPECT_EQ(AwaitExitStatus(), c.exitStatus) << session_->Dump();
+    ExpectTerminalGivenBack();
+    session_.reset();
+  }
+}
+
+TEST_F(Terminal, CtrlZStopsWithTheTerminalGivenBackAndContinuingRedraws) {
+  StartUnderJobControl("set -m; \"$0\" \"$1\"; echo \"stopped: $?\"; sleep 0.2; fg >/dev/null; echo \"ended: $?\"; exec sleep 3600");
+  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  session_->SendKeys({"C-z"});
+  ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
+  // The shell continues the program in the foreground: it takes the terminal
+  // back and draws its whole screen again.
+  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  EXPECT_EQ(session_->Format("#{alternate_on}"), "1");
+  session_->SendKeys({"Enter"});
+  ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
+  session_->SendKeys({"q"});
+  ASSERT_TRUE(session_->WaitForText(16, 13, "Exit ")) << session_->Dump();
+  session_->SendKeys({"y"});
+  EXPECT_TRUE(session_->WaitForRow("ended: 0")) << session_->Dump();
+}
+
+TEST_F(Terminal, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
+  Start({.columns = 70, .rows = 20, .environment = {}});
+  ASSERT_TRUE(session_->WaitForRow("This one has 70 columns")) << session_->Dump();
+  EXPECT_TRUE(session_->WaitForRow("and 20 rows."));
+  // Keys typed meanwhile are not taken blind.
+  session_->SendKeys({"Enter"});
+
+  session_->Resize(80, 25);
+  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+
+  // A larger terminal shows the screen at its top left and nothing else.
+  session_->Resize(100, 30);
+  ASSERT_TRUE(session_->WaitUntil([&] { return session_->Rows().size() == 30; })) << session_->Dump();
+  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  const std::vector<std::string> rows = session_->Rows();
+  for (std::size_t row = 5; row < rows.size(); ++row) EXPECT_EQ(rows[row], "") << row + 1;
+  EXPECT_EQ(session_->Format("#{cursor_y} #{cursor_x}"), "3 26");
+}
+
+}  // namespace
+}  // namespace pawnloft::testing_support

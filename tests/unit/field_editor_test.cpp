@@ -1,0 +1,130 @@
+#include "toolkit/field_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/keys.h"
+#include "platform/scripted_console.h"
+#include "support/screen_text.h"
+
+namespace pawnloft {
+namespace {
+
+using testing_support::RowText;
+
+// A field on row 5 after a label in black on light grey, as the member
+// editor shows them.
+class FieldEditorTest : public ::testing::Test {
+ protected:
+  FieldEditorTest() : screen(console) {}
+
+  // Edits `value` at `column` with `keys`, then Enter unless they end in Esc.
+  std::string Edit(std::string value, const std::vector<std::string>& keys, int column = 11) {
+    screen.SetColours(0, 7);
+    screen.MoveTo(5, column - 4);
+    screen.Write("ID =");
+    for (const std::string& key : keys) console.Press(key);
+    if (keys.empty() || keys.back() != keys::kEscape) console.Press(keys::kEnter);
+    EditField(screen, value);
+    return value;
+  }
+
+  platform::ScriptedConsole console;
+  Screen screen;
+};
+
+struct EditCase {
+  const char* what;
+  std::string value;
+  std::vector<std::string> keys;
+  std::string result;
+};
+
+TEST_F(FieldEditorTest, KeysEditTheTextOnTheScreen) {
+  const std::string bs = keys::kBackspace;
+  const std::vector<EditCase> cases = {
+      {"Enter at once keeps the text", "abc", {}, "abc"},
+      {"Esc at once adds the mark", "abc", {keys::kEscape}, "abcQ"},
+      {"underscores come back as blanks", "a_b", {}, "a b"},
+      {"an empty field grows as it is typed", "", {"x", "y"}, "xy"},
+      {"typing starts behind the value", "ab", {"c", "d"}, "abcd"},
+      {"typing overwrites", "abcdef", {keys::kHome, "X", "Y"}, "XYcdef"},
+      {"a typed underscore is a blank", "ab", {"_", "c"}, "ab c"},
+      {"Backspace at the end", "abc", {bs}, "ab"},
+      {"Backspace in the middle closes the gap", "abcd", {keys::kLeft, keys::kLeft, bs}, "acd"},
+      {"Backspace on the start removes the last", "abc", {keys::kHome, bs}, "ab"},
+      {"Left on the start goes to the end", "abc", {keys::kHome, keys::kLeft, "X"}, "abcX"},
+      {"Right on the end goes to the start", "abc", {keys::kRight, "X"}, "Xbc"},
+      {"End goes behind the text", "abc", {keys::kHome, keys::kEnd, "X"}, "abcX"},
+      {"Right then Left", "abc", {keys::kHome, keys::kRight, keys::kRight, keys::kLeft, "X"}, "aXc"},
+      {"Ins opens a blank at the cursor", "abc", {keys::kHome, keys::kInsert}, " abc"},
+      {"Ins then typing inserts", "abc", {keys::kHome, keys::kRight, keys::kInsert, "X"}, "aXbc"},
+      {"Ins at the end leaves a trailing blank", "ab", {keys::kInsert}, "ab "},
+      {"Del removes the character at the cursor", "abc", {keys::kHome, keys::kDelete}, "bc"},
+      {"Del behind the text drops the last and wraps", "abc", {keys::kDelete, "X"}, "Xb"},
+      {"other extended and control keys do nothing", "ab", {keys::kPageUp, keys::kTab, "\x01", "c"}, "abc"},
+  };
+  for (const EditCase& c : cases) {
+    screen.Clear();
+    EXPECT_EQ(Edit(c.value, c.keys), c.result) << c.what;
+  }
+}
+
+TEST_F(FieldEditorTest, TheFieldEndsAtColumnEighty) {
+  // "abcd" fills columns 76 to 79; Ins pushes "d" into column 80, outside the
+  // field, and typing past column 80 goes on at the start.
+  EXPECT_EQ(Edit("abcd", {keys::kHome, keys::kInsert}, 76), " abc");
+  EXPECT_EQ(RowText(screen, 5, 76, 80), " abcd");
+  screen.Clear();
+  EXPECT_EQ(Edit("ab", {"c", "d", "e"}, 77), "ebc");
+  EXPECT_EQ(RowText(screen, 5, 77, 80), "ebcd");
+}
+
+TEST_F(FieldEditorTest, BackspaceInAnEmptyFieldLeavesTheLabelAlone) {
+  EXPECT_EQ(Edit("", {keys::kBackspace, "x"}), "x");
+  EXPECT_EQ(RowText(screen, 5, 7, 12), "ID =x ");
+}
+
+TEST_F(FieldEditorTest, TheCursorCellShowsTheFieldColoursSwapped) {
+  std::vector<platform::Frame> frames;
+  console.OnKeyRequest([&frames](const platform::Frame& frame) { frames.push_back(frame); });
+  EXPECT_EQ(Edit("abc", {keys::kHome}), "abc");
+  ASSERT_EQ(frames.size(), 2U);
+  const int normal = 0 + 16 * 7;
+  const int highlighted = 7 + 16 * 0;
+  EXPECT_EQ(testing_support::Attribute(frames[0], 5, 14), highlighted);  // behind the text
+  EXPECT_EQ(testing_support::Attribute(frames[0], 5, 11), normal);
+  EXPECT_EQ(testing_support::Attribute(frames[1], 5, 11), highlighted);  // after Home
+  EXPECT_EQ(testing_support::Attribute(frames[1], 5, 14), normal);
+  for (int column = 11; column <= 14; ++column) EXPECT_EQ(testing_support::Attribute(screen.Frame(), 5, column), normal);
+  EXPECT_EQ(screen.Foreground(), 0);
+  EXPECT_EQ(screen.Background(), 7);
+  EXPECT_EQ(RowText(screen, 5, 7, 14), "ID =abc ");
+}
+
+TEST_F(FieldEditorTest, EditFieldTextReportsEscInsteadOfMarkingTheText) {
+  screen.MoveTo(5, 11);
+  console.Press("Q");
+  console.Press(keys::kEscape);
+  std::string text = "ab";
+  EXPECT_EQ(EditFieldText(screen, text), FieldExit::kEscape);
+  EXPECT_EQ(text, "abQ");  // the typed Q only
+
+  console.Press(keys::kEnter);
+  EXPECT_EQ(EditFieldText(screen, text), FieldExit::kEnter);
+}
+
+TEST(ReadBackField, ReadsFromTheCursorUpToTheEndColumn) {
+  platform::ScriptedConsole console;
+  Screen screen(console);
+  screen.MoveTo(3, 10);
+  screen.Write("a_b  c_");
+  screen.MoveTo(3, 11);
+  EXPECT_EQ(ReadBackField(screen, 17), " b  c ");
+  EXPECT_EQ(ReadBackField(screen, 11), "");
+}
+
+}  // namespace
+}  // namespace pawnloft

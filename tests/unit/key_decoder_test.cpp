@@ -1,0 +1,150 @@
+#include "platform/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/keys.h"
+
+namespace pawnloft::platform {
+namespace {
+
+using Keys = std::vector<std::string>;
+
+constexpr Milliseconds kDelay{100};
+constexpr Milliseconds kAtOnce{0};
+constexpr Milliseconds kLater{500};
+
+// Every byte of `bytes` in one read, then the escape delay passes.
+Keys Decode(std::string_view bytes) {
+  KeyDecoder decoder(kDelay);
+  Keys keys = decoder.Feed(bytes, kLater);
+  for (std::string& key : decoder.Expire()) keys.push_back(std::move(key));
+  return keys;
+}
+
+TEST(KeyDecoder, TerminalSequencesBecomePcKeys) {
+  struct Case {
+    std::string bytes;
+    Keys keys;
+  };
+  const Case cases[] = {
+      {"\x1b[A", {keys::kUp}},
+      {"\x1b[B", {keys::kDown}},
+      {"\x1b[C", {keys::kRight}},
+      {"\x1b[D", {keys::kLeft}},
+      {"\x1bOA", {keys::kUp}},
+      {"\x1bOB", {keys::kDown}},
+      {"\x1bOC", {keys::kRight}},
+      {"\x1bOD", {keys::kLeft}},
+      {"\x1b[1;5A", {keys::kUp}},  // Ctrl+Up
+      {"\x1b[H", {keys::kHome}},
+      {"\x1b[F", {keys::kEnd}},
+      {"\x1bOH", {keys::kHome}},
+      {"\x1bOF", {keys::kEnd}},
+      {"\x1b[1~", {keys::kHome}},
+      {"\x1b[4~", {keys::kEnd}},
+      {"\x1b[7~", {keys::kHome}},
+      {"\x1b[8~", {keys::kEnd}},
+      {"\x1b[5~", {keys::kPageUp}},
+      {"\x1b[6~", {keys::kPageDown}},
+      {"\x1b[2~", {keys::kInsert}},
+      {"\x1b[3~", {keys::kDelete}},
+      {"\x1b[Z", {keys::kShiftTab}},
+      {"\t", {keys::kTab}},
+      {std::string("\b"), {keys::kBackspace}},
+      {"\x7f", {keys::kBackspace}},
+      {"\r", {keys::kEnter}},
+      {"\n", {keys::kEnter}},
+      {"\r\n", {keys::kEnter}},
+      {"\r\r", {keys::kEnter, keys::kEnter}},
+      {"\n\n", {keys::kEnter, keys::kEnter}},
+      {"aZ9 ", {"a", "Z", "9", " "}},
+      {"\x1b", {keys::kEscape}},
+      {"\x1b\x1b", {keys::kEscape, keys::kEscape}},
+      {"\x1bx", {keys::kEscape, "x"}},  // Alt+x
+      // Sequences of no key of ours are swallowed whole.
+      {"\x1b[15~", {}},                 // F5
+      {"\x1bOP", {}},                   // F1
+      {"\x1b[[A", {}},                  // F1 of the Linux console
+      {"\x1b[200~", {}},
+      {"\x1b[" + std::string(40, '1') + "A", {}},
+      {"\x1b[1;2Zq", {keys::kShiftTab, "q"}},
+      {std::string(1, '\0') + "x", {"x"}},  // Ctrl+Space is no key
+      {"\x1b[A\x1b[B", {keys::kUp, keys::kDown}},
+      // UTF-8 characters become CP437 codes.
+      {"\xc3\xa9", {"\x82"}},                    // é
+      {"\xc3\x9c" "ber", {"\x9a", "b", "e", "r"}},  // Über
+      {"\xe2\x95\x94", {"\xc9"}},                // ╔
+      {"\xe2\x82\xac", {}},                      // € has no code
+      {"\xc3x", {"x"}},                          // a character cut short
+      {"\x80\xff" "a", {"a"}},                   // bytes that begin no character
+      {"\xc0\xa1", {}},                          // an over-long form
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << ::testing::PrintToString(c.bytes);
+}
+
+TEST(KeyDecoder, ALoneEscIsAKeyOnlyWhenTheDelayHasPassed) {
+  KeyDecoder decoder(kDelay);
+  EXPECT_EQ(decoder.Feed("\x1b", kLater), Keys{});
+  EXPECT_TRUE(decoder.Pending());
+  EXPECT_EQ(decoder.Expire(), Keys{keys::kEscape});
+  EXPECT_FALSE(decoder.Pending());
+  EXPECT_EQ(decoder.Expire(), Keys{});
+}
+
+TEST(KeyDecoder, SequencesSplitAcrossReadsAreJoinedWithinTheDelay) {
+  struct Case {
+    std::vector<std::string> reads;  // each read arrives at once after the one before
+    Keys keys;
+  };
+  const Case cases[] = {
+      {{"\x1b", "[A"}, {keys::kUp}},
+      {{"\x1b", "[", "A"}, {keys::kUp}},
+      {{"\x1b[", "5", "~"}, {keys::kPageUp}},
+      {{"\x1bO", "H"}, {keys::kHome}},
+      {{"\xe2", "\x95", "\x94"}, {"\xc9"}},
+      {{"\r", "\n"}, {keys::kEnter}},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder decoder(kDelay);
+    Keys keys;
+    for (const std::string& read : c.reads) {
+      for (std::string& key : decoder.Feed(read, kAtOnce)) keys.push_back(std::move(key));
+    }
+    EXPECT_EQ(keys, c.keys) << ::testing::PrintToString(c.reads);
+    EXPECT_FALSE(decoder.Pending());
+  }
+}
+
+TEST(KeyDecoder, BytesLaterThanTheDelayStartAfresh) {
+  KeyDecoder decoder(kDelay);
+  EXPECT_EQ(decoder.Feed("\x1b", kLater), Keys{});
+  // The caller missed the delay: the Esc counts as typed, then "[A" as keys.
+  EXPECT_EQ(decoder.Feed("[A", kDelay + Milliseconds(1)), (Keys{keys::kEscape, "[", "A"}));
+
+  EXPECT_EQ(decoder.Feed("\xc3", kLater), Keys{});
+  EXPECT_EQ(decoder.Feed("\xa9", kLater), Keys{});  // half a character, dropped
+
+  EXPECT_EQ(decoder.Feed("\r", kLater), Keys{keys::kEnter});
+  EXPECT_EQ(decoder.Feed("\n", kLater), Keys{keys::kEnter});  // a separate Ctrl+J
+}
+
+TEST(KeyDecoder, EscapeDelayComesFromTheSetting) {
+  struct Case {
+    const char* setting;
+    Milliseconds delay;
+  };
+  const Case cases[] = {
+      {nullptr, kDefaultEscapeDelay}, {"25", Milliseconds(25)}, {"0", Milliseconds(0)},
+      {"10000", Milliseconds(10000)}, {"10001", kDefaultEscapeDelay}, {"-5", kDefaultEscapeDelay},
+      {"", kDefaultEscapeDelay},      {"12ms", kDefaultEscapeDelay},  {"fast", kDefaultEscapeDelay},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EscapeDelayFrom(c.setting), c.delay) << (c.setting ? c.setting : "unset");
+  }
+}
+
+}  // namespace
+}  // namespace pawnloft::platform

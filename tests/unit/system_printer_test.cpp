@@ -1,0 +1,134 @@
+#include "platform/system_printer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "support/failures.h"
+#include "support/temporary_directory.h"
+
+namespace pawnloft::platform {
+namespace {
+
+using testing_support::ErrorNumberOf;
+using testing_support::TemporaryDirectory;
+using Kind = PrinterTarget::Kind;
+
+// Prints each listing as one job and ends it.
+void PrintJobs(SystemPrinter& printer, std::initializer_list<std::string_view> jobs) {
+  for (const std::string_view job : jobs) {
+    printer.Write(job);
+    printer.EndJob();
+  }
+}
+
+void WriteProgram(const TemporaryDirectory& dir, std::string_view relative, std::string_view script) {
+  dir.WriteFile(relative, script);
+  ::chmod((dir / relative).c_str(), 0755);
+}
+
+TEST(PrinterTarget, ComesFromTheSettingOrTheSpoolerOnThePath) {
+  const TemporaryDirectory dir;
+  WriteProgram(dir, "bin/lp", "#!/bin/sh\n");
+  dir.WriteFile("plain/lp", "not a program");
+  const std::string withLp = dir / "empty" + ":" + (dir / "bin");
+  const std::string withoutLp = dir / "empty" + ":" + (dir / "plain");
+
+  struct Case {
+    const char* setting;
+    std::string searchPath;
+    PrinterTarget expected;
+  };
+  const Case cases[] = {
+      {"/dev/lp0", withLp, {Kind::kFile, "/dev/lp0"}},
+      {"listing.prn", withLp, {Kind::kFile, "listing.prn"}},
+      {"|lpr -P hall", withLp, {Kind::kCommand, "lpr -P hall"}},
+      {"| ", withLp, {Kind::kNone, ""}},
+      {nullptr, withLp, {Kind::kSpooler, dir / "bin/lp"}},
+      {"", withLp, {Kind::kSpooler, dir / "bin/lp"}},
+      {nullptr, withoutLp, {Kind::kNone, ""}},
+      {nullptr, "", {Kind::kNone, ""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChoosePrinterTarget(c.setting, c.searchPath), c.expected)
+        << (c.setting != nullptr ? c.setting : "(unset)") << " on " << c.searchPath;
+  }
+}
+
+TEST(SystemPrinter, AppendsEveryJobToTheFile) {
+  const TemporaryDirectory dir;
+  dir.WriteFile("printer.txt", "earlier\r\n");
+  SystemPrinter printer({Kind::kFile, dir / "printer.txt"});
+  PrintJobs(printer, {"first\r\n", "second\r\n\f"});
+  EXPECT_EQ(dir.ReadFile("printer.txt"), "earlier\r\nfirst\r\nsecond\r\n\f");
+}
+
+TEST(SystemPrinter, PipesEveryJobIntoTheCommand) {
+  const TemporaryDirectory dir;
+  SystemPrinter printer({Kind::kCommand, "cat >> '" + (dir / "spool.txt") + "'"});
+  PrintJobs(printer, {"one\r\n", "two\r\n"});
+  EXPECT_EQ(dir.ReadFile("spool.txt"), "one\r\ntwo\r\n");
+}
+
+TEST(SystemPrinter, HandsJobsToTheSpoolerWithItsMessagesKeptOffTheScreen) {
+  const TemporaryDirectory dir;
+  WriteProgram(dir, "bin/lp",
+               "#!/bin/sh\n"
+               "echo 'request id is hall-1'\n"
+               "outputs=$(readlink /proc/$$/fd/1 /proc/$$/fd/2)\n"
+               "cat >> '" + (dir / "spool.txt") + "'\n"
+               "echo \"$outputs\" > '" + (dir / "outputs.txt") + "'\n");
+  SystemPrinter printer(ChoosePrinterTarget(nullptr, dir / "bin"));
+  PrintJobs(printer, {"roster\r\n\f"});
+  EXPECT_EQ(dir.ReadFile("spool.txt"), "roster\r\n\f");
+  EXPECT_EQ(dir.ReadFile("outputs.txt"), "/dev/null\n/dev/null\n");
+}
+
+TEST(SystemPrinter, EndsAnOpenJobWhenDropped) {
+  const TemporaryDirectory dir;
+  {
+    SystemPrinter printer({Kind::kCommand, "cat >> '" + (dir / "spool.txt") + "'"});
+    printer.Write("unfinished\r\n");
+  }
+  EXPECT_EQ(dir.ReadFile("spool.txt"), "unfinished\r\n");
+}
+
+TEST(SystemPrinter, ReportsDeviceErrors) {
+  const TemporaryDirectory dir;
+  const std::string lotsOfText(1 << 20, 'x');
+  struct Case {
+    const char* what;
+    PrinterTarget target;
+    std::string_view text;
+    int expected;
+  };
+  const Case cases[] = {
+      {"no printer at all", {Kind::kNone, ""}, "x", error::kDeviceFault},
+      {"a device that cannot be opened", {Kind::kFile, dir / "missing/lpt1"}, "x", error::kDeviceFault},
+      {"a full device", {Kind::kFile, "/dev/full"}, "x", error::kOutOfPaper},
+      {"a spooler that fails", {Kind::kCommand, "cat > /dev/null; exit 3"}, "x", error::kDeviceIoError},
+      {"a spooler killed by a signal", {Kind::kCommand, "cat > /dev/null; kill -9 $$"}, "x", error::kDeviceIoError},
+      {"a spooler that stops reading", {Kind::kCommand, "exit 0"}, lotsOfText, error::kDeviceIoError},
+      {"a spooler that cannot be run", {Kind::kSpooler, dir / "missing/lp"}, "x", error::kDeviceFault},
+  };
+  for (const Case& c : cases) {
+    SystemPrinter printer(c.target);
+    EXPECT_EQ(ErrorNumberOf([&] { PrintJobs(printer, {c.text}); }), c.expected) << c.what;
+  }
+}
+
+TEST(SystemPrinter, StartsAFreshJobAfterAFailedOne) {
+  const TemporaryDirectory dir;
+  const std::string flag = dir / "broken";
+  dir.WriteFile("broken", "");
+  // Fails while the flag file exists.
+  SystemPrinter printer({Kind::kCommand, "cat >> '" + (dir / "spool.txt") + "'; test ! -e '" + flag + "'"});
+  EXPECT_EQ(ErrorNumberOf([&] { PrintJobs(printer, {"lost\r\n"}); }), error::kDeviceIoError);
+  std::filesystem::remove(flag);
+  PrintJobs(printer, {"kept\r\n"});
+  EXPECT_EQ(dir.ReadFile("spool.txt"), "lost\r\nkept\r\n");
+}
+
+}  // namespace
+}  // namespace pawnloft::platform
