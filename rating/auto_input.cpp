@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "club/game_type.h"
 #include "core/failure.h"
@@ -22,12 +24,20 @@ constexpr LocationCode kAutoInputCode = 2530;
 constexpr std::int16_t kFirstDefault = 1;
 constexpr std::int16_t kSecondDefault = 2;
 
+// One game of the file: the members its names find and the first player's
+// score, none when the score line is not one number.
+struct FileGame {
+  std::int16_t player1;
+  std::int16_t player2;
+  std::optional<double> score;
+};
+
 // Why a game of the file cannot be posted as it stands; empty when it can.
-std::string RefusalOf(const Program& p, const std::optional<double>& score) {
-  if (!score) return "the score is not a number.";
-  if (*score < 0) return "the score is below 0.";
-  if (!p.ClubInfo.HasMember(p.game.player1) || !p.ClubInfo.HasMember(p.game.player2)) return "a name finds no member.";
-  if (p.game.player1 == p.game.player2) return "both names find one member.";
+std::string RefusalOf(const Program& p, const FileGame& game) {
+  if (!game.score) return "the score is not a number.";
+  if (*game.score < 0) return "the score is below 0.";
+  if (!p.ClubInfo.HasMember(game.player1) || !p.ClubInfo.HasMember(game.player2)) return "a name finds no member.";
+  if (game.player1 == game.player2) return "both names find one member.";
   return "";
 }
 
@@ -42,16 +52,34 @@ void ShowRefusal(Screen& screen, int gameNumber, const std::string& reason) {
 }
 
 // A score line holds one number and nothing else; above 1 it counts as 1.
-void ReadGame(Program& p, TextReader& reader, std::optional<double>& score) {
-  p.game.player1 = FindMemberByName(p, reader.ReadLine(), kFirstDefault);
-  p.game.player2 = FindMemberByName(p, reader.ReadLine(), kSecondDefault);
-  score = WholeNumber(reader.ReadLine());
-  if (score && *score > 1) score = 1;
+FileGame ReadGame(const Program& p, TextReader& reader) {
+  FileGame game{};
+  game.player1 = FindMemberByName(p, reader.ReadLine(), kFirstDefault);
+  game.player2 = FindMemberByName(p, reader.ReadLine(), kSecondDefault);
+  game.score = WholeNumber(reader.ReadLine());
+  if (game.score && *game.score > 1) game.score = 1;
+  return game;
 }
 
-void PostFileGame(Program& p, double score) {
+// The whole file is read, and the history files of its games are checked,
+// before the first game is posted: a file that ends inside a game or names a
+// member whose history file would be refused fails with none of its games
+// posted, so that it can be mended and read again.
+std::vector<FileGame> ReadGames(Program& p, std::string contents) {
+  TextReader reader(std::move(contents));
+  std::vector<FileGame> games;
+  while (!reader.AtEnd()) games.push_back(ReadGame(p, reader));
+  for (const FileGame& game : games) {
+    if (RefusalOf(p, game).empty()) CheckHistoryFiles(p, game.player1, game.player2);
+  }
+  return games;
+}
+
+void PostFileGame(Program& p, const FileGame& fileGame) {
   GameEntry& game = p.game;
-  game.firstPoints = game.share1 = ToSingle(score);
+  game.player1 = fileGame.player1;
+  game.player2 = fileGame.player2;
+  game.firstPoints = game.share1 = ToSingle(*fileGame.score);
   game.secondPoints = game.share2 = 1.0f - game.share1;
   game.gameCount = 1;
   PostGame(p);
@@ -85,15 +113,13 @@ void RunAutoInput(Program& p) {
     EditFieldText(p.screen, p.AutoInputFileName);
     ChooseGameType(p);
 
-    TextReader reader(p.services.files.ReadFile(p.AutoInputFileName));
-    for (int gameNumber = 1; !reader.AtEnd(); ++gameNumber) {
-      std::optional<double> score;
-      ReadGame(p, reader, score);
-      const std::string refusal = RefusalOf(p, score);
+    const std::vector<FileGame> games = ReadGames(p, p.services.files.ReadFile(p.AutoInputFileName));
+    for (std::size_t i = 0; i < games.size(); ++i) {
+      const std::string refusal = RefusalOf(p, games[i]);
       if (refusal.empty()) {
-        PostFileGame(p, *score);
+        PostFileGame(p, games[i]);
       } else {
-        ShowRefusal(p.screen, gameNumber, refusal);
+        ShowRefusal(p.screen, static_cast<int>(i + 1), refusal);
       }
     }
   });

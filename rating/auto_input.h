@@ -14,7 +14,10 @@ namespace pawnloft {
 // type, then posts every game of the file without showing the changes.  A
 // game that cannot be posted as it stands (a score that is not one number or
 // is below 0, both names finding one member, or a name finding no member) is
-// skipped and named to the user.
+// skipped and named to the user.  The file is read whole and the history
+// file names of its games checked first: a file that ends inside a game
+// (failure 62) or a game whose history file would be refused (failure 64)
+// fails before any game of the file is posted.
 void RunAutoInput(Program& p);
 
 // The member whose name shares the longest beginning with `text`, letter case

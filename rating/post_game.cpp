@@ -84,14 +84,6 @@ void ApplyPoints(Member& member, int kind, const PlayerUpdate& update) {
   NumberField(member, rating_kind::GamesField(kind)) = update.games;
 }
 
-// A name whose history file would be refused is found before anything is
-// posted, so that a bad name never leaves a result in one player's file only.
-void CheckHistoryFile(Program& p, std::int16_t member) {
-  p.CurrentMember = member;
-  MemberFileName(p);
-  CheckRecordFileName(p);
-}
-
 void SetNewRatings(Program& p) {
   for (int i = 1; i <= p.ClubInfo.memberCount; ++i) {
     Member& member = p.MemberTable[i];
@@ -109,12 +101,19 @@ void SetNewRatings(Program& p) {
 
 }  // namespace
 
+void CheckHistoryFiles(Program& p, std::int16_t first, std::int16_t second) {
+  for (const std::int16_t member : {first, second}) {
+    p.CurrentMember = member;
+    MemberFileName(p);
+    CheckRecordFileName(p);
+  }
+}
+
 void PostGame(Program& p) {
   InSection(kPostGameCode, [&] {
     GameEntry& game = p.game;
     const int kind = p.GameKind;
-    CheckHistoryFile(p, game.player1);
-    CheckHistoryFile(p, game.player2);
+    CheckHistoryFiles(p, game.player1, game.player2);
     const Posting posting = WorkOutPosting(p);
     Member& first = p.MemberTable[game.player1];
     Member& second = p.MemberTable[game.player2];

@@ -340,13 +340,28 @@ TEST(GameResults, FailuresEndTheCommandWithTheErrorReport) {
                 error::kFileNotFound,
                 "File not found ",
                 9},
+           // A file that cannot be posted whole posts none of its games.
            Case{"auto-input file ending inside a game",
                 "Brown, Bob",
                 "Adams\r\nBrown\r\n1\r\nAdams\r\nBrown\r\n",
                 {"4", "\r", "games.txt", "\r", "N"},
                 error::kInputPastEnd,
                 "Input past end of file.",
+                9},
+           Case{"auto-input file with an empty line after the last game, after a game typed in",
+                "Brown, Bob",
+                "Cole\r\nAdams\r\n1\r\n\r\n",
+                {"1", "\r", "2", "\r", "N", "1", "\r", "\r", "x", "4", "\r", "games.txt", "\r", "N"},
+                error::kInputPastEnd,
+                "Input past end of file.",
                 10},
+           Case{"auto-input game of a member whose history file would be refused",
+                "Pawnloft, Pat",
+                "Adams\r\nCole\r\n1\r\nPawnloft\r\nAdams\r\n1\r\n",
+                {"4", "\r", "games.txt", "\r", "N"},
+                error::kBadFileName,
+                "Bad File name.",
+                9},
        }) {
     SCOPED_TRACE(c.name);
     Scenario s;
@@ -364,6 +379,7 @@ TEST(GameResults, FailuresEndTheCommandWithTheErrorReport) {
     EXPECT_FLOAT_EQ(Number(s, 1, field::kSpeedPoints), 2);
     EXPECT_EQ(s.Exists("club/Adams.DAT"), c.adamsGames > 9);
     EXPECT_EQ(Pending(s, 1, 1), c.adamsGames > 9 ? 20 : 0);
+    EXPECT_FALSE(s.Exists("club/Cole.DAT"));
   }
 }
 
