@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "core/text_reader.h"
 #include "rating/post_game.h"
+#include "toolkit/error_message.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/input.h"
 #include "toolkit/window.h"
@@ -75,6 +76,22 @@ std::vector<FileGame> ReadGames(Program& p, std::string contents) {
   return games;
 }
 
+// A file that cannot be read as a whole is reported in the dialogue itself:
+// nothing of it was posted, and the results entered before it keep their
+// pending changes for "Set new ratings".
+std::optional<std::vector<FileGame>> ReadGamesOrReport(Program& p) {
+  try {
+    return ReadGames(p, p.services.files.ReadFile(p.AutoInputFileName));
+  } catch (const Failure& failure) {
+    DrawBox(p.screen, {10, 70, 18, 22, 14, 4});
+    p.screen.MoveTo(19, 12);
+    p.screen.Write("Auto-input file not read:");
+    p.screen.MoveTo(20, 12);
+    ShowErrorMessage(p.screen, failure);
+    return std::nullopt;
+  }
+}
+
 void PostFileGame(Program& p, const FileGame& fileGame) {
   GameEntry& game = p.game;
   game.player1 = fileGame.player1;
@@ -113,11 +130,12 @@ void RunAutoInput(Program& p) {
     EditFieldText(p.screen, p.AutoInputFileName);
     ChooseGameType(p);
 
-    const std::vector<FileGame> games = ReadGames(p, p.services.files.ReadFile(p.AutoInputFileName));
-    for (std::size_t i = 0; i < games.size(); ++i) {
-      const std::string refusal = RefusalOf(p, games[i]);
+    const std::optional<std::vector<FileGame>> games = ReadGamesOrReport(p);
+    if (!games) return;
+    for (std::size_t i = 0; i < games->size(); ++i) {
+      const std::string refusal = RefusalOf(p, (*games)[i]);
       if (refusal.empty()) {
-        PostFileGame(p, games[i]);
+        PostFileGame(p, (*games)[i]);
       } else {
         ShowRefusal(p.screen, static_cast<int>(i + 1), refusal);
       }

@@ -333,35 +333,6 @@ TEST(GameResults, FailuresEndTheCommandWithTheErrorReport) {
                 error::kOverflow,
                 "Error # 6  at line #  2560 ",
                 9},
-           Case{"missing auto-input file",
-                "Brown, Bob",
-                "",
-                {"4", "\r", "none.txt", "\r", "N"},
-                error::kFileNotFound,
-                "File not found ",
-                9},
-           // A file that cannot be posted whole posts none of its games.
-           Case{"auto-input file ending inside a game",
-                "Brown, Bob",
-                "Adams\r\nBrown\r\n1\r\nAdams\r\nBrown\r\n",
-                {"4", "\r", "games.txt", "\r", "N"},
-                error::kInputPastEnd,
-                "Input past end of file.",
-                9},
-           Case{"auto-input file with an empty line after the last game, after a game typed in",
-                "Brown, Bob",
-                "Cole\r\nAdams\r\n1\r\n\r\n",
-                {"1", "\r", "2", "\r", "N", "1", "\r", "\r", "x", "4", "\r", "games.txt", "\r", "N"},
-                error::kInputPastEnd,
-                "Input past end of file.",
-                10},
-           Case{"auto-input game of a member whose history file would be refused",
-                "Pawnloft, Pat",
-                "Adams\r\nCole\r\n1\r\nPawnloft\r\nAdams\r\n1\r\n",
-                {"4", "\r", "games.txt", "\r", "N"},
-                error::kBadFileName,
-                "Bad File name.",
-                9},
        }) {
     SCOPED_TRACE(c.name);
     Scenario s;
@@ -379,6 +350,43 @@ TEST(GameResults, FailuresEndTheCommandWithTheErrorReport) {
     EXPECT_FLOAT_EQ(Number(s, 1, field::kSpeedPoints), 2);
     EXPECT_EQ(s.Exists("club/Adams.DAT"), c.adamsGames > 9);
     EXPECT_EQ(Pending(s, 1, 1), c.adamsGames > 9 ? 20 : 0);
+    EXPECT_FALSE(s.Exists("club/Cole.DAT"));
+  }
+}
+
+// An auto-input file that cannot be read whole is reported in the dialogue:
+// none of its games is posted, the results typed in before keep their pending
+// changes, and the pair entry goes on.
+TEST(GameResults, AnAutoInputFileThatCannotBeReadIsReportedAndTheDialogueGoesOn) {
+  struct Case {
+    const char* name;
+    std::string gamesFile;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{"missing file", "", "File not found "},
+           Case{"file ending inside a game", "Adams\r\nBrown\r\n1\r\nAdams\r\nBrown\r\n", "Input past end of file."},
+           Case{"empty line after the last game", "Cole\r\nAdams\r\n1\r\n\r\n", "Input past end of file."},
+           Case{"game of a member whose history file would be refused",
+                "Brown\r\nCole\r\n1\r\nPawnloft\r\nAdams\r\n1\r\n", "Bad File name."},
+       }) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    std::vector<MemberLines> members = kMembers;
+    members.push_back({"Pawnloft, Pat", "104", "", "", {}});
+    s.WriteClub(members);
+    if (!c.gamesFile.empty()) s.WriteFile("games.txt", c.gamesFile);
+    PlayPair(s, "1", "2", "N");
+    s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
+    s.Type("9").Enter().Type("games.txt").Enter().Type("N");
+    s.Enter().Enter().Type("S");  // past the report, quit the pair entry, set the new ratings
+    EXPECT_FALSE(RunGameResults(s).has_value());
+    const platform::Frame report = FrameShowing(s, 19, "Auto-input file not read:");
+    const std::string shown = c.message + " Press any key to continue";
+    EXPECT_EQ(RowText(report, 20, 12, 11 + static_cast<int>(shown.size())), shown);
+    EXPECT_EQ(Attribute(report, 19, 12), 14 + 16 * 4);
+    EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
+    EXPECT_EQ(Number(s, 1, field::kClubRating), 1520);
     EXPECT_FALSE(s.Exists("club/Cole.DAT"));
   }
 }
