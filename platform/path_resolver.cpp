@@ -52,16 +52,19 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory) {
   std::string resolved = !path.empty() && IsSeparator(path.front()) ? "/" : "";
   for (std::size_t i = 0; i < components.size(); ++i) {
     const std::string directory = resolved.empty() ? "." : resolved;
+    const bool mustBeDirectory = lastIsDirectory || i + 1 < components.size();
     std::string candidate = Join(resolved, components[i]);
     struct stat status {};
-    int statError = StatPath(candidate, status);
+    int statError = ENOENT;
+    // The program spells one file's name in several ways, so a file name goes
+    // to the same one of its case twins whichever spelling is asked for.
+    if (mustBeDirectory) statError = StatPath(candidate, status);
     if (statError == ENOENT) {
       if (const auto variant = cache_.FindCaseVariant(directory, components[i])) {
         candidate = Join(resolved, *variant);
-        statError = StatPath(candidate, status);
       }
+      statError = StatPath(candidate, status);
     }
-    const bool mustBeDirectory = lastIsDirectory || i + 1 < components.size();
     if (mustBeDirectory) {
       if (statError == ENOENT || statError == ENOTDIR) Fail(error::kPathNotFound);
       if (statError != 0) FailFile(statError);
