@@ -26,19 +26,20 @@ double ReadNumberLine(TextReader& reader) {
   return *value;
 }
 
-std::int16_t ReadMemberCount(TextReader& reader) {
-  const std::int16_t count = ToInteger16(ReadNumberLine(reader));
-  if (count < 0 || count > MemberCapacity) Fail(error::kSubscriptOutOfRange);
-  return count;
-}
 
 void ReadClubDataFile(Program& p, const std::string& directory) {
   TextReader reader(p.services.files.ReadFile(directory + "PAWNLOFT.DAT"));
   // Each value is taken as soon as it is read: a damaged file leaves the club
-  // as far as it was read.
+  // as far as it was read.  A count the table cannot hold refuses the whole
+  // file, so the club keeps its own name and date as well.
+  const pawnloft::ClubInfo before = p.ClubInfo;
   p.ClubInfo.name = reader.ReadLine();
   p.ClubInfo.date = reader.ReadLine();
-  const std::int16_t count = ReadMemberCount(reader);
+  const std::int16_t count = ToInteger16(ReadNumberLine(reader));
+  if (count < 0 || count > MemberCapacity) {
+    p.ClubInfo = before;
+    Fail(error::kSubscriptOutOfRange);
+  }
   p.ClubInfo.memberCount = count;
   for (int i = 1; i <= count; ++i) {
     Member& member = p.MemberTable[i];

@@ -1,6 +1,6 @@
 // Files as the program uses them.  Paths are given in the program's own form:
 // "\" and "/" both separate, and every component is found without regard to
-// letter case when the exact spelling does not exist.  Every failure is raised
+// letter case (platform/path_resolver.h has the rules).  Every failure is raised
 // as a Failure with the program's error number.
 #pragma once
 

@@ -52,21 +52,25 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory) {
   std::string resolved = !path.empty() && IsSeparator(path.front()) ? "/" : "";
   for (std::size_t i = 0; i < components.size(); ++i) {
     const std::string directory = resolved.empty() ? "." : resolved;
+    const bool mustBeDirectory = lastIsDirectory || i + 1 < components.size();
     std::string candidate = Join(resolved, components[i]);
     struct stat status {};
-    int statError = StatPath(candidate, status);
+    int statError = ENOENT;
+    // The program spells one file's name in several ways, so a file name goes
+    // to the same one of its case twins whichever spelling is asked for.
+    if (mustBeDirectory) statError = StatPath(candidate, status);
     if (statError == ENOENT) {
       // A variant that has gone since its directory was read counts for
       // nothing: the name keeps the spelling given.
-      if (const auto variant = cache_.FindCaseVariant(directory, components[i])) {
-        std::string variantPath = Join(resolved, *variant);
-        if (StatPath(variantPath, status) == 0) {
-          candidate = std::move(variantPath);
-          statError = 0;
-        }
+      const auto variant = cache_.FindCaseVariant(directory, components[i]);
+      std::string variantPath = variant ? Join(resolved, *variant) : std::string();
+      if (variant && StatPath(variantPath, status) == 0) {
+        candidate = std::move(variantPath);
+        statError = 0;
+      } else {
+        statError = StatPath(candidate, status);
       }
     }
-    const bool mustBeDirectory = lastIsDirectory || i + 1 < components.size();
     if (mustBeDirectory) {
       if (statError == ENOENT || statError == ENOTDIR) Fail(error::kPathNotFound);
       if (statError != 0) FailFile(statError);

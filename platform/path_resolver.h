@@ -1,8 +1,9 @@
 // Turns the program's paths into the system's.  The program's paths are CP437
 // text in which "\" and "/" both separate components; the system's are UTF-8
-// with "/".  Each component is found regardless of the case of a-z: the exact
-// spelling wins when it exists, otherwise a case variant on disk is used, and
-// a component that does not exist at all keeps the spelling given.
+// with "/".  Each component is found regardless of the case of a-z: for a
+// directory the exact spelling wins when it exists; a file, and a directory
+// not there as spelled, is the first of its case variants on disk in byte
+// order; a component that does not exist at all keeps the spelling given.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 
 #include "app/main_windows.h"
 #include "core/keys.h"
+#include "support/failures.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 
@@ -262,6 +263,22 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NegativeCount", "Club\r\n01-01-2027\r\n-1 \r\n",
                     "Error # 9  at line #  7000  Press any key to continue", 0}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A club larger than the table is refused as a whole: the club in memory is
+// not renamed over members of another club.
+TEST(DamagedClubFile, AClubTooLargeForTheTableLeavesTheLoadedClubAsItWas) {
+  Scenario s;
+  s.WriteClub(kTwoMembers);
+  MakeDirectory(s, "other");
+  s.WriteFile("other/pawnloft.dat", "Big Club\r\n11-11-2026\r\n 501 \r\n" + kMember1);
+  s.Type("other\\").Enter();
+  EXPECT_EQ(ErrorNumberOf([&] { s.RunCommand(RecallWindow); }), error::kSubscriptOutOfRange);
+  const Program& p = s.program();
+  EXPECT_EQ(p.ClubInfo.name, "Knight Riders");
+  EXPECT_EQ(p.ClubInfo.date, "12-01-2026");
+  EXPECT_EQ(p.ClubInfo.memberCount, 2);
+  EXPECT_EQ(p.MemberTable[1].Name(), "Adams, Ann");
+}
 
 TEST(DamagedClubFile, TheClubIsKeptAsFarAsItWasRead) {
   Scenario s;

@@ -60,9 +60,10 @@ TEST_F(LocalFiles, FindsEveryComponentWhateverItsCase) {
       {At("CLUB/MEMBERS/SMITH.DAT"), "smith"},
       {dir.Path().string() + "\\CLUB\\Members\\smith.DAT", "smith"},
       {At("club\\\\members//smith.dat"), "smith"},
-      // The exact spelling wins; of several others the first in byte order.
+      // Of several files that differ only in case, every spelling reaches the
+      // first in byte order.
       {At("Mixed.DAT"), "first"},
-      {At("mixed.dat"), "second"},
+      {At("mixed.dat"), "first"},
       {At("MIXED.DAT"), "first"},
   };
   for (const Case& c : cases) {
@@ -96,6 +97,19 @@ TEST_F(LocalFiles, WritesToTheFileThatIsThereInAnotherCase) {
   EXPECT_EQ(dir.ReadFile("club/smith.dat"), "game 1\r\ngame 2\r\n");
   EXPECT_EQ(dir.ReadFile("club/notes.txt"), "new");
   EXPECT_EQ(dir.ReadFile("club/JONES.DAT"), "game 1\r\n");
+}
+
+// The club file is read as "PAWNLOFT.DAT", saved as "pawnloft.dat" and made
+// as "Pawnloft.dat": with two of them on disk, what is saved must be what the
+// next load reads.
+TEST_F(LocalFiles, EverySpellingOfANameWithCaseTwinsReachesOneFile) {
+  dir.WriteFile("club/PAWNLOFT.DAT", "old upper");
+  dir.WriteFile("club/pawnloft.dat", "old lower");
+  Write(files.OpenReplacement(At("club/pawnloft.dat")), "saved");
+  EXPECT_EQ(files.ReadFile(At("club/PAWNLOFT.DAT")), "saved");
+  Write(files.OpenForAppend(At("club/Pawnloft.dat")), " and more");
+  EXPECT_EQ(files.ReadFile(At("club/pawnloft.dat")), "saved and more");
+  EXPECT_EQ(dir.ReadFile("club/pawnloft.dat"), "old lower");
 }
 
 TEST_F(LocalFiles, SeesFilesMadeAfterAnEarlierLookup) {
