@@ -31,6 +31,14 @@ std::string AskReportFileName(Screen& screen, int row, int column) {
   return name;
 }
 
+// Every data file of the program is a ".DAT" file; a listing must never be
+// written over the club file or a game history.
+void CheckReportFileName(std::string_view name) {
+  constexpr std::string_view kDataFileEnding = ".DAT";
+  const std::string upper = UpperCase(name);
+  if (upper.size() >= kDataFileEnding.size() && upper.ends_with(kDataFileEnding)) Fail(error::kBadFileName);
+}
+
 }  // namespace
 
 std::int16_t ChooseDevice(Program& p) {
@@ -45,6 +53,7 @@ std::int16_t ChooseDevice(Program& p) {
     if (key == "P") return channel::kPrinter;
     if (key != "F") return channel::kScreen;
     const std::string name = AskReportFileName(screen, row, column);
+    CheckReportFileName(name);
     p.ReportFile = std::make_unique<FileChannel>(p.services.files.OpenForOutput(name));
     return channel::kReportFile;
   });
