@@ -42,9 +42,9 @@ void ShowRefusal(Screen& screen, int gameNumber, const std::string& reason) {
 }
 
 // A score line holds one number and nothing else; above 1 it counts as 1.
-void ReadGame(Program& p, TextReader& reader, std::optional<double>& score) {
-  p.game.player1 = FindMemberByName(p, reader.ReadLine(), kFirstDefault);
-  p.game.player2 = FindMemberByName(p, reader.ReadLine(), kSecondDefault);
+void ReadGame(Program& p, const MemberNameFinder& names, TextReader& reader, std::optional<double>& score) {
+  p.game.player1 = names.Find(reader.ReadLine(), kFirstDefault);
+  p.game.player2 = names.Find(reader.ReadLine(), kSecondDefault);
   score = WholeNumber(reader.ReadLine());
   if (score && *score > 1) score = 1;
 }
@@ -59,19 +59,37 @@ void PostFileGame(Program& p, double score) {
 
 }  // namespace
 
-std::int16_t FindMemberByName(const Program& p, std::string_view text, std::int16_t defaultMember) {
-  const std::string wanted = UpperCase(text);
-  std::int16_t found = defaultMember;
-  std::size_t best = 0;
+MemberNameFinder::MemberNameFinder(const Program& p) {
   for (int i = 1; i <= p.ClubInfo.memberCount; ++i) {
-    const std::string name = UpperCase(p.MemberTable[i].Name());
-    const auto shared = static_cast<std::size_t>(
-        std::mismatch(wanted.begin(), wanted.end(), name.begin(), name.end()).first - wanted.begin());
-    if (shared > best) {
-      found = static_cast<std::int16_t>(i);
-      best = shared;
-    }
+    sorted_.push_back({UpperCase(p.MemberTable[i].Name()), static_cast<std::int16_t>(i)});
   }
+  std::sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+}
+
+std::int16_t MemberNameFinder::Find(std::string_view text, std::int16_t defaultMember) const {
+  const std::string wanted = UpperCase(text);
+  const auto shared = [&wanted](const Entry& entry) {
+    return static_cast<std::size_t>(
+        std::mismatch(wanted.begin(), wanted.end(), entry.name.begin(), entry.name.end()).first - wanted.begin());
+  };
+  // The longest beginning shared with any name is shared with a neighbour of
+  // the text's place in the order, and the names sharing it stand together
+  // around that place.
+  const auto place = std::lower_bound(sorted_.begin(), sorted_.end(), wanted,
+                                      [](const Entry& entry, const std::string& t) { return entry.name < t; });
+  std::size_t best = 0;
+  if (place != sorted_.begin()) best = shared(*std::prev(place));
+  if (place != sorted_.end()) best = std::max(best, shared(*place));
+  if (best == 0) return defaultMember;
+
+  std::int16_t found = defaultMember;
+  bool any = false;
+  const auto consider = [&](const Entry& entry) {
+    if (!any || entry.member < found) found = entry.member;
+    any = true;
+  };
+  for (auto at = place; at != sorted_.begin() && shared(*std::prev(at)) >= best; --at) consider(*std::prev(at));
+  for (auto at = place; at != sorted_.end() && shared(*at) >= best; ++at) consider(*at);
   return found;
 }
 
@@ -86,9 +104,10 @@ void RunAutoInput(Program& p) {
     ChooseGameType(p);
 
     TextReader reader(p.services.files.ReadFile(p.AutoInputFileName));
+    const MemberNameFinder names(p);
     for (int gameNumber = 1; !reader.AtEnd(); ++gameNumber) {
       std::optional<double> score;
-      ReadGame(p, reader, score);
+      ReadGame(p, names, reader, score);
       const std::string refusal = RefusalOf(p, score);
       if (refusal.empty()) {
         PostFileGame(p, *score);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "club/program.h"
 
@@ -17,9 +19,24 @@ namespace pawnloft {
 // skipped and named to the user.
 void RunAutoInput(Program& p);
 
-// The member whose name shares the longest beginning with `text`, letter case
-// aside; the lowest number among equals; `defaultMember` when no name shares
-// even the first character.
-std::int16_t FindMemberByName(const Program& p, std::string_view text, std::int16_t defaultMember);
+// The members' names in upper case and in order, so that a file of many games
+// finds each player without going through the whole table.  Made for one
+// file: names that change afterwards are not seen.
+class MemberNameFinder {
+ public:
+  explicit MemberNameFinder(const Program& p);
+
+  // The member whose name shares the longest beginning with `text`, letter
+  // case aside; the lowest number among equals; `defaultMember` when no name
+  // shares even the first character.
+  std::int16_t Find(std::string_view text, std::int16_t defaultMember) const;
+
+ private:
+  struct Entry {
+    std::string name;
+    std::int16_t member;
+  };
+  std::vector<Entry> sorted_;
+};
 
 }  // namespace pawnloft
