@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -40,6 +41,12 @@ constexpr char kUntouchedBytes[] = "this file stays as it is\n";
 // corpus it reads by relative names.
 struct ScratchArea {
   ScratchArea() : home(fs::current_path()) {
+    // Read once and written with streams, which go on after the signal the
+    // fuzzer's time-out sends now and then.
+    for (const fs::directory_entry& entry : fs::directory_iterator(PAWNLOFT_SAMPLE_CLUB)) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      sample[entry.path().filename()] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
     std::string pattern = (fs::temp_directory_path() / "pawnloft-keys-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     root = pattern;
@@ -47,14 +54,18 @@ struct ScratchArea {
     work = area / "work";
     std::ofstream(root / kUntouched, std::ios::binary) << kUntouchedBytes;
   }
+  ~ScratchArea() {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+  ScratchArea(const ScratchArea&) = delete;
+  ScratchArea& operator=(const ScratchArea&) = delete;
 
   // A fresh copy of the sample club in work/club, and nothing else in area.
   void Reset() const {
     fs::remove_all(area);
     fs::create_directories(work / "club");
-    for (const fs::directory_entry& entry : fs::directory_iterator(PAWNLOFT_SAMPLE_CLUB)) {
-      fs::copy_file(entry.path(), work / "club" / entry.path().filename());
-    }
+    for (const auto& [name, bytes] : sample) std::ofstream(work / "club" / name, std::ios::binary) << bytes;
     fs::current_path(work);
   }
 
@@ -68,6 +79,7 @@ struct ScratchArea {
     FUZZ_REQUIRE(bytes == kUntouchedBytes);
   }
 
+  std::map<std::string, std::string> sample;  // the sample club's files by name
   fs::path home;
   fs::path root;
   fs::path area;
