@@ -1,6 +1,5 @@
 // The program on the user's terminal: reads the command line, takes the
 // terminal over, runs PAWNLOFT and leaves the farewell lines behind.
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "platform/local_file_system.h"
+#include "platform/posix_io.h"
 #include "platform/system_clock.h"
 #include "platform/system_printer.h"
 #include "platform/system_shell.h"
@@ -98,7 +98,6 @@ int main(int argc, char** argv) {
     }
   }
   // Failed writes come back as error numbers instead of ending the program.
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+  pawnloft::platform::IgnoreWriteSignals();
   return Run(CommandTail(arguments));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comparison.h"
+#include "platform/posix_io.h"
 
 namespace pawnloft::bench {
 namespace {
@@ -67,6 +68,8 @@ class ComparingReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // As the program's own start does.
+  pawnloft::platform::IgnoreWriteSignals();
   pawnloft::bench::ComparingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -6,16 +6,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "club/member_file_name.h"
 #include "comparison.h"
-#include "core/text.h"
 #include "records/game_record.h"
-#include "support/bench_club.h"
+#include "support/club_histories.h"
 
 namespace pawnloft::bench {
 namespace {
@@ -23,32 +20,7 @@ namespace {
 constexpr int kMembers = MemberCapacity;
 constexpr int kAppends = 20'000;
 
-// Every third member's file is spelt in capitals on disk.
-bool SpeltInCapitals(int member) { return member % 3 == 0; }
-
-struct ClubWithHistories {
-  ClubWithHistories() {
-    Program& p = local.program;
-    FillClub(p, kMembers);
-    p.DataDirectory = kClubDirectory;
-    for (int member = 1; member <= kMembers; ++member) {
-      const std::string stem = RecordFileStem(p.MemberTable[member].Name());
-      const std::string path =
-          std::string(kClubDirectoryOnDisk) + (SpeltInCapitals(member) ? UpperCase(stem) : stem) + ".DAT";
-      std::ofstream(path, std::ios::binary) << "\"11-30-2026\",\" 1\",\"CLUB\",1500,\"Clark003, Bo\",1450,12\r\n";
-      pathsOnDisk.push_back(path);
-    }
-  }
-
-  ScratchDirectory scratch;
-  LocalProgram local;
-  std::vector<std::string> pathsOnDisk;
-};
-
-ClubWithHistories& Club() {
-  static ClubWithHistories club;
-  return club;
-}
+ClubWithHistories& Club() { return SharedClubWithHistories(); }
 
 int MemberOfAppend(int append) { return append % kMembers + 1; }
 int OpponentOfAppend(int append) { return (append * 7 + 3) % kMembers + 1; }

@@ -25,6 +25,12 @@ UniqueFd OpenOrFail(const std::string& path, int flags, unsigned mode = 0) {
   return fd;
 }
 
+UniqueFd OpenOrFail(PathResolver& paths, const std::string& path, int flags, unsigned mode = 0) {
+  UniqueFd fd(paths.Open(path, flags | O_NOCTTY, mode));
+  if (!fd) FailFile(errno);
+  return fd;
+}
+
 struct stat StatusOf(const UniqueFd& fd) {
   struct stat status {};
   if (::fstat(fd.Get(), &status) != 0) FailFile(errno);
@@ -59,18 +65,18 @@ void CopyBytes(int from, int to) {
 }  // namespace
 
 std::string LocalFileSystem::ReadFile(const std::string& path) {
-  const UniqueFd fd = OpenOrFail(paths_.File(path), O_RDONLY);
+  const UniqueFd fd = OpenOrFail(paths_, path, O_RDONLY);
   std::string contents;
   if (const int readError = ReadAll(fd.Get(), contents); readError != 0) FailFile(readError);
   return contents;
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenForOutput(const std::string& path) {
-  return MakeInPlaceFile(OpenOrFail(paths_.File(path), O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode));
+  return MakeInPlaceFile(OpenOrFail(paths_, path, O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode));
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& path) {
-  return MakeAppendFile(OpenOrFail(paths_.File(path), O_WRONLY | O_CREAT | O_APPEND, kNewFileMode));
+  return MakeAppendFile(OpenOrFail(paths_, path, O_WRONLY | O_CREAT | O_APPEND, kNewFileMode));
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenReplacement(const std::string& path) {
@@ -102,7 +108,7 @@ std::vector<std::string> LocalFileSystem::ListFiles(const std::string& directory
 }
 
 void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
-  const UniqueFd source = OpenOrFail(paths_.File(from), O_RDONLY);
+  const UniqueFd source = OpenOrFail(paths_, from, O_RDONLY);
   const std::string target = paths_.File(to);
   const struct stat sourceStatus = StatusOf(source);
   if (S_ISDIR(sourceStatus.st_mode)) Fail(error::kPathFileAccessError);

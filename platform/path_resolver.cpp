@@ -1,5 +1,6 @@
 #include "platform/path_resolver.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include "core/failure.h"
 #include "platform/cp437.h"
 #include "platform/os_errors.h"
+#include "platform/posix_io.h"
 
 namespace pawnloft::platform {
 namespace {
@@ -42,7 +44,47 @@ std::string PathResolver::File(std::string_view path) { return Resolve(path, fal
 
 std::string PathResolver::Directory(std::string_view path) { return Resolve(path, true); }
 
-std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory) {
+int PathResolver::Open(std::string_view path, int flags, unsigned mode) {
+  if (path.find('\0') != std::string_view::npos) Fail(error::kBadFileName);
+  const std::size_t lastSeparator = path.find_last_of("/\\");
+  const std::size_t nameStart = lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1;
+  const std::string_view directoryText = path.substr(0, nameStart);
+  const std::string_view name = path.substr(nameStart);
+  if (!name.empty()) {
+    if (const std::optional<int> fd = OpenInKnownDirectory(directoryText, name, flags, mode)) return *fd;
+  }
+
+  KnownDirectory directory;
+  const std::string file = Resolve(path, false, &directory);
+  const int fd = OpenPath(file, flags, mode);
+  if (fd >= 0 && !name.empty()) known_[std::string(directoryText)] = std::move(directory);
+  return fd;
+}
+
+std::optional<int> PathResolver::OpenInKnownDirectory(std::string_view directoryText, std::string_view name,
+                                                      int flags, unsigned mode) {
+  const auto known = known_.find(std::string(directoryText));
+  if (known == known_.end()) return std::nullopt;
+  struct stat status {};
+  for (const std::string& exact : known->second.passedOver) {
+    if (StatPath(exact, status) != ENOENT) {
+      known_.erase(known);
+      return std::nullopt;
+    }
+  }
+  // Only opening an existing file is sure to mean what the long way would;
+  // anything else (a new file, a failure) takes the long way.
+  const std::string& directory = known->second.systemPath;
+  // The same one of a name's case twins as the long way finds: the first
+  // spelling on disk in byte order.
+  const auto variant = cache_.FindCaseVariant(directory.empty() ? "." : directory, Cp437ToUtf8(name));
+  if (!variant) return std::nullopt;
+  const int fd = OpenPath(Join(directory, *variant), flags & ~O_CREAT, mode);
+  if (fd >= 0) return fd;
+  return std::nullopt;
+}
+
+std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, KnownDirectory* directoryPart) {
   if (path.find('\0') != std::string_view::npos) Fail(error::kBadFileName);
   const std::vector<std::string> components = Components(path);
   if (components.empty() && !lastIsDirectory && (path.empty() || !IsSeparator(path.front()))) {
@@ -65,6 +107,7 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory) {
       const auto variant = cache_.FindCaseVariant(directory, components[i]);
       std::string variantPath = variant ? Join(resolved, *variant) : std::string();
       if (variant && StatPath(variantPath, status) == 0) {
+        if (directoryPart != nullptr && i + 1 < components.size()) directoryPart->passedOver.push_back(candidate);
         candidate = std::move(variantPath);
         statError = 0;
       } else {
@@ -76,6 +119,7 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory) {
       if (statError != 0) FailFile(statError);
       if (!S_ISDIR(status.st_mode)) Fail(error::kPathNotFound);
     }
+    if (directoryPart != nullptr && i + 1 == components.size()) directoryPart->systemPath = resolved;
     resolved = std::move(candidate);
   }
   return resolved.empty() ? "." : resolved;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace pawnloft::platform {
 
@@ -63,9 +64,18 @@ void TakeBackSignal(int signalNumber, const sigset_t& pendingBefore) {
   }
 }
 
+bool writeSignalsIgnored = false;
+
 }  // namespace
 
+void IgnoreWriteSignals() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  writeSignalsIgnored = true;
+}
+
 int WriteAll(int fd, std::string_view bytes) {
+  if (writeSignalsIgnored) return WriteEverything(fd, bytes);
   sigset_t held;
   sigemptyset(&held);
   sigaddset(&held, SIGPIPE);

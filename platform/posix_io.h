@@ -37,6 +37,12 @@ int OpenPath(const std::string& path, int flags, unsigned mode = 0);
 // signals that would end the program for these are held back.
 int WriteAll(int fd, std::string_view bytes);
 
+// Ignores those two signals for the rest of the process (children started
+// later get them back as usual), so that WriteAll need not hold them back
+// around every write.  For the program's start; nothing may handle them
+// afterwards.
+void IgnoreWriteSignals();
+
 // Appends everything up to the end of the file to `out`; 0, or the errno.
 int ReadAll(int fd, std::string& out);
 

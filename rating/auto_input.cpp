@@ -53,10 +53,10 @@ void ShowRefusal(Screen& screen, int gameNumber, const std::string& reason) {
 }
 
 // A score line holds one number and nothing else; above 1 it counts as 1.
-FileGame ReadGame(const Program& p, TextReader& reader) {
+FileGame ReadGame(const MemberNameFinder& names, TextReader& reader) {
   FileGame game{};
-  game.player1 = FindMemberByName(p, reader.ReadLine(), kFirstDefault);
-  game.player2 = FindMemberByName(p, reader.ReadLine(), kSecondDefault);
+  game.player1 = names.Find(reader.ReadLine(), kFirstDefault);
+  game.player2 = names.Find(reader.ReadLine(), kSecondDefault);
   game.score = WholeNumber(reader.ReadLine());
   if (game.score && *game.score > 1) game.score = 1;
   return game;
@@ -68,8 +68,9 @@ FileGame ReadGame(const Program& p, TextReader& reader) {
 // posted, so that it can be mended and read again.
 std::vector<FileGame> ReadGames(Program& p, std::string contents) {
   TextReader reader(std::move(contents));
+  const MemberNameFinder names(p);
   std::vector<FileGame> games;
-  while (!reader.AtEnd()) games.push_back(ReadGame(p, reader));
+  while (!reader.AtEnd()) games.push_back(ReadGame(names, reader));
   for (const FileGame& game : games) {
     if (RefusalOf(p, game).empty()) CheckHistoryFiles(p, game.player1, game.player2);
   }
@@ -104,19 +105,37 @@ void PostFileGame(Program& p, const FileGame& fileGame) {
 
 }  // namespace
 
-std::int16_t FindMemberByName(const Program& p, std::string_view text, std::int16_t defaultMember) {
-  const std::string wanted = UpperCase(text);
-  std::int16_t found = defaultMember;
-  std::size_t best = 0;
+MemberNameFinder::MemberNameFinder(const Program& p) {
   for (int i = 1; i <= p.ClubInfo.memberCount; ++i) {
-    const std::string name = UpperCase(p.MemberTable[i].Name());
-    const auto shared = static_cast<std::size_t>(
-        std::mismatch(wanted.begin(), wanted.end(), name.begin(), name.end()).first - wanted.begin());
-    if (shared > best) {
-      found = static_cast<std::int16_t>(i);
-      best = shared;
-    }
+    sorted_.push_back({UpperCase(p.MemberTable[i].Name()), static_cast<std::int16_t>(i)});
   }
+  std::sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+}
+
+std::int16_t MemberNameFinder::Find(std::string_view text, std::int16_t defaultMember) const {
+  const std::string wanted = UpperCase(text);
+  const auto shared = [&wanted](const Entry& entry) {
+    return static_cast<std::size_t>(
+        std::mismatch(wanted.begin(), wanted.end(), entry.name.begin(), entry.name.end()).first - wanted.begin());
+  };
+  // The longest beginning shared with any name is shared with a neighbour of
+  // the text's place in the order, and the names sharing it stand together
+  // around that place.
+  const auto place = std::lower_bound(sorted_.begin(), sorted_.end(), wanted,
+                                      [](const Entry& entry, const std::string& t) { return entry.name < t; });
+  std::size_t best = 0;
+  if (place != sorted_.begin()) best = shared(*std::prev(place));
+  if (place != sorted_.end()) best = std::max(best, shared(*place));
+  if (best == 0) return defaultMember;
+
+  std::int16_t found = defaultMember;
+  bool any = false;
+  const auto consider = [&](const Entry& entry) {
+    if (!any || entry.member < found) found = entry.member;
+    any = true;
+  };
+  for (auto at = place; at != sorted_.begin() && shared(*std::prev(at)) >= best; --at) consider(*std::prev(at));
+  for (auto at = place; at != sorted_.end() && shared(*at) >= best; ++at) consider(*at);
   return found;
 }
 

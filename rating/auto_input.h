@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "club/program.h"
 
@@ -15,14 +17,29 @@ namespace pawnloft {
 // game that cannot be posted as it stands (a score that is not one number or
 // is below 0, both names finding one member, or a name finding no member) is
 // skipped and named to the user.  The file is read whole and the history
-// file names of its games checked first: a file that ends inside a game
-// (failure 62) or a game whose history file would be refused (failure 64)
-// fails before any game of the file is posted.
+// file names of its games checked first: a file that cannot be found, ends
+// inside a game or names a history file that would be refused is reported in
+// the dialogue, and none of its games is posted.
 void RunAutoInput(Program& p);
 
-// The member whose name shares the longest beginning with `text`, letter case
-// aside; the lowest number among equals; `defaultMember` when no name shares
-// even the first character.
-std::int16_t FindMemberByName(const Program& p, std::string_view text, std::int16_t defaultMember);
+// The members' names in upper case and in order, so that a file of many games
+// finds each player without going through the whole table.  Made for one
+// file: names that change afterwards are not seen.
+class MemberNameFinder {
+ public:
+  explicit MemberNameFinder(const Program& p);
+
+  // The member whose name shares the longest beginning with `text`, letter
+  // case aside; the lowest number among equals; `defaultMember` when no name
+  // shares even the first character.
+  std::int16_t Find(std::string_view text, std::int16_t defaultMember) const;
+
+ private:
+  struct Entry {
+    std::string name;
+    std::int16_t member;
+  };
+  std::vector<Entry> sorted_;
+};
 
 }  // namespace pawnloft

@@ -149,6 +149,50 @@ TEST(FullDisk, AHistoryLineThatDoesNotFitLeavesTheFileAsItWas) {
   }
 }
 
+// The disk fills while a listing goes to a report file: the error is shown,
+// the club file is not touched, and once there is room the same listing
+// into the same file comes out whole, with nothing of the failed one in it.
+TEST(FullDisk, AReportFileThatDoesNotFitIsReportedAndTheNextListingComesOutWhole) {
+  struct Case {
+    const char* what;
+    std::function<void(Scenario&)> fillDisk;
+    std::function<void(Scenario&)> makeRoom;
+  };
+  const Case cases[] = {
+      {"the report file is a full device",
+       [](Scenario& s) { fs::create_symlink("/dev/full", s.Root() / "report.prt"); },
+       [](Scenario& s) { fs::remove(s.Root() / "report.prt"); }},
+      {"the file-size limit is reached", [](Scenario&) { LimitFileSize(kFullDisk); },
+       [](Scenario&) { LiftFileSizeLimit(); }},
+  };
+  constexpr char kClubStatisticsToAFile[] = "DCFreport.prt\r";
+  Scenario recorded;
+  recorded.WriteClub(kMembers);
+  recorded.Enter().Type(kClubStatisticsToAFile);
+  recorded.Run();
+  const std::string wholeReport = recorded.ReadFile("report.prt");
+  ASSERT_GT(wholeReport.size(), kFullDisk);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.WriteClub(kMembers);
+    const std::string clubFile = s.ReadFile("club/PAWNLOFT.DAT");
+    s.Enter().Then([&] { c.fillDisk(s); }).Type(kClubStatisticsToAFile);
+    s.Then([&] { c.makeRoom(s); }).Type("x");
+    s.Type(kClubStatisticsToAFile);
+    const int checks = ChecksInChild([&] {
+      s.Run();
+      EXPECT_EQ(ReportedRow(s), ReportRow("Disk is full.  Replace disk and try again."));
+      EXPECT_EQ(s.ReadFile("report.prt"), wholeReport);
+      EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
+      EXPECT_EQ(FilesIn(s, "club"), std::set<std::string>{"PAWNLOFT.DAT"});
+      return true;
+    });
+    EXPECT_EQ(checks, 0);
+  }
+}
+
 // "Set new ratings" cannot save into the data directory.  The error is
 // shown, the club file there is as it was, and the new ratings are in memory
 // and reach a save into another directory.

@@ -271,6 +271,49 @@ TEST_F(Terminal, SignalsAndCrashesGiveTheTerminalBackFirst) {
   }
 }
 
+// Ended by a signal while a dialogue is open: the terminal is given back,
+// the exit status tells the signal, and the data directory is as it was,
+// the club file byte for byte and no file left beside it.
+TEST_F(Terminal, ASignalInTheMiddleOfADialogueLeavesTheClubAsItWas) {
+  const std::string twoMembers =
+      "Riverside Chess Club\r\n03-14-2026\r\n 2 \r\n"
+      "Alice Smith\r\nA1\r\n1 Main St\r\nTown, ST\r\n 1500 \r\n 3 \r\n 5 \r\n 0 \r\n 0 \r\n 0 \r\n"
+      "Bert Jones\r\nB2\r\n2 Main St\r\nTown, ST\r\n 1600 \r\n 4 \r\n 6 \r\n 0 \r\n 0 \r\n 0 \r\n";
+  struct Dialogue {
+    std::string what;
+    std::vector<std::string> keys;  // from the main menu
+    std::string shown;              // a row holds this once the keys are taken
+  };
+  const Dialogue dialogues[] = {
+      {"game results, the points awaiting confirmation", {"e", "g", "1", "Enter", "2", "Enter", "n", "1", "Enter"},
+       "Okay (<Y>/N)"},
+      {"a new member's name half typed", {"e", "n", "Z", "e", "d"}, "Member's name = Zed"},
+  };
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    for (const Dialogue& dialogue : dialogues) {
+      SCOPED_TRACE(dialogue.what + ", signal " + std::to_string(signal));
+      data_.WriteFile("pawnloft.dat", twoMembers);
+      Start();
+      OpenMainMenu();
+      for (const std::string& key : dialogue.keys) session_->SendKeys({key});
+      ASSERT_TRUE(session_->WaitUntil([&] {
+        for (const std::string& row : session_->Rows()) {
+          if (row.find(dialogue.shown) != std::string::npos) return true;
+        }
+        return false;
+      })) << session_->Dump();
+      const int program = ProgramPid();
+      ASSERT_GT(program, 1);
+      ASSERT_EQ(kill(program, signal), 0);
+      EXPECT_EQ(AwaitExitStatus(), 128 + signal) << session_->Dump();
+      ExpectTerminalGivenBack();
+      EXPECT_EQ(data_.ReadFile("pawnloft.dat"), twoMembers);
+      EXPECT_EQ(data_.Entries(), std::vector<std::string>{"pawnloft.dat"});
+      session_.reset();
+    }
+  }
+}
+
 TEST_F(Terminal, CtrlZStopsWithTheTerminalGivenBackAndContinuingRedraws) {
   StartUnderJobControl("set -m; \"$0\" \"$1\"; echo \"stopped: $?\"; sleep 0.2; fg >/dev/null; echo \"ended: $?\"; exec sleep 3600");
   ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();

@@ -8,13 +8,14 @@
 namespace pawnloft {
 namespace {
 
-TEST(FindMemberByName, TakesTheLongestSharedBeginningAndTheLowestNumberAmongEquals) {
+TEST(MemberNameFinder, TakesTheLongestSharedBeginningAndTheLowestNumberAmongEquals) {
   testing_support::MemoryServices services;
   Program p{services.services};
-  const char* names[] = {"Smith, John", "Smith, Jane", "Smith", "Jones, Mary"};
-  p.ClubInfo.memberCount = 4;
-  for (int i = 1; i <= 4; ++i) p.MemberTable[i].text[field::kName] = names[i - 1];
+  const char* names[] = {"Smith, John", "Smith, Jane", "Smith", "Jones, Mary", "Baker, Zed", "Baker, Amy", "Bakewell"};
+  p.ClubInfo.memberCount = 7;
+  for (int i = 1; i <= 7; ++i) p.MemberTable[i].text[field::kName] = names[i - 1];
 
+  const MemberNameFinder finder(p);
   struct Case {
     const char* text;
     std::int16_t defaultMember;
@@ -29,9 +30,13 @@ TEST(FindMemberByName, TakesTheLongestSharedBeginningAndTheLowestNumberAmongEqua
            Case{"Xavier", 1, 1},       // no first character in common: the default
            Case{"Xavier", 2, 2},
            Case{"", 2, 2},
+           // Names out of alphabetical order: the lowest number still wins.
+           Case{"Baker, M", 1, 5},
+           Case{"Bakx", 1, 5},
+           Case{"bakewell, Tom", 1, 7},
        }) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(FindMemberByName(p, c.text, c.defaultMember), c.found);
+    EXPECT_EQ(finder.Find(c.text, c.defaultMember), c.found);
   }
 }
 

@@ -131,6 +131,32 @@ TEST_F(LocalFiles, AFileGoneSinceALookupIsMadeAgainAsNamed) {
   EXPECT_EQ(dir.Entries("club"), (Names{"GONE.DAT"}));
 }
 
+// A directory found once is not looked up again for every file, yet what
+// changes in it, or in the spellings around it, is seen on the next open.
+TEST_F(LocalFiles, SeesDirectoriesChangedAfterAnEarlierOpen) {
+  dir.WriteFile("club/smith.dat", "smith\r\n");
+  Write(files.OpenForAppend(At("CLUB/SMITH.DAT")), "2\r\n");
+
+  // The exact spelling of the directory wins once it is there.
+  dir.WriteFile("CLUB/smith.dat", "other\r\n");
+  Write(files.OpenForAppend(At("CLUB/SMITH.DAT")), "3\r\n");
+  EXPECT_EQ(dir.ReadFile("club/smith.dat"), "smith\r\n2\r\n");
+  EXPECT_EQ(dir.ReadFile("CLUB/smith.dat"), "other\r\n3\r\n");
+
+  // A directory that has gone is a missing path, not a file made elsewhere.
+  std::filesystem::remove_all(dir / "CLUB");
+  std::filesystem::remove_all(dir / "club");
+  EXPECT_EQ(ErrorNumberOf([&] { files.OpenForAppend(At("CLUB/SMITH.DAT")); }), error::kPathNotFound);
+
+  // Made again in another spelling, it is found again.
+  dir.WriteFile("Club/Smith.DAT", "again\r\n");
+  Write(files.OpenForAppend(At("CLUB/SMITH.DAT")), "4\r\n");
+  Write(files.OpenForAppend(At("CLUB/JONES.DAT")), "1\r\n");
+  EXPECT_EQ(dir.ReadFile("Club/Smith.DAT"), "again\r\n4\r\n");
+  EXPECT_EQ(dir.Entries("Club"), (Names{"JONES.DAT", "Smith.DAT"}));
+  EXPECT_EQ(dir.Entries(), (Names{"Club"}));
+}
+
 // Short pieces are gathered and long ones written at once; the file holds
 // them in the order written either way.
 TEST_F(LocalFiles, KeepsTheOrderOfShortAndLongWrites) {

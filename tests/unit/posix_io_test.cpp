@@ -1,0 +1,64 @@
+#include "platform/posix_io.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "support/child_run.h"
+#include "support/temporary_directory.h"
+
+namespace pawnloft::platform {
+namespace {
+
+using testing_support::ExitCodeInChild;
+
+// A write to a pipe nobody reads and one past the file-size limit come back
+// as errors and leave no signal waiting, whether the signals are held back
+// around the write or ignored for good; each runs in a child, which a signal
+// would end.
+TEST(WriteAll, FailedWritesComeBackAsErrorsWithoutEndingTheProgram) {
+  testing_support::TemporaryDirectory dir;
+  const std::string file = dir / "limited.txt";
+  const auto writeToClosedPipe = [] {
+    int ends[2];
+    if (::pipe(ends) != 0) return 254;
+    ::close(ends[0]);
+    return WriteAll(ends[1], "line\r\n");
+  };
+  const auto writePastLimit = [&file] {
+    testing_support::LimitFileSize(4);
+    const UniqueFd fd(OpenPath(file, O_WRONLY | O_CREAT | O_TRUNC, 0666));
+    return WriteAll(fd.Get(), "line\r\n");
+  };
+  struct Case {
+    const char* what;
+    bool ignored;
+    std::function<int()> write;
+    int expected;
+    int signalNumber;
+  };
+  const Case cases[] = {
+      {"closed pipe, held back", false, writeToClosedPipe, EPIPE, SIGPIPE},
+      {"closed pipe, ignored", true, writeToClosedPipe, EPIPE, SIGPIPE},
+      {"past the limit, held back", false, writePastLimit, EFBIG, SIGXFSZ},
+      {"past the limit, ignored", true, writePastLimit, EFBIG, SIGXFSZ},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ExitCodeInChild([&] {
+                if (c.ignored) IgnoreWriteSignals();
+                const int result = c.write();
+                sigset_t pending;
+                sigpending(&pending);
+                return sigismember(&pending, c.signalNumber) ? 253 : result;
+              }),
+              c.expected)
+        << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace pawnloft::platform
