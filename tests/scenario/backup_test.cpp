@@ -9,6 +9,7 @@
 #include "club/backup.h"
 #include "core/failure.h"
 #include "core/keys.h"
+#include "support/failures.h"
 #include "support/memory_file_system.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -40,13 +41,7 @@ std::set<std::string> FilesIn(const std::filesystem::path& directory) {
 // The failure BackupClubData ended with, if any.
 std::optional<Failure> RunBackup(Scenario& s) {
   std::optional<Failure> failure;
-  s.RunCommand([&failure](Program& p) {
-    try {
-      BackupClubData(p);
-    } catch (const Failure& f) {
-      failure = f;
-    }
-  });
+  s.RunCommand([&failure](Program& p) { failure = FailureOf([&] { BackupClubData(p); }); });
   return failure;
 }
 

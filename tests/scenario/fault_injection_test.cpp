@@ -17,6 +17,7 @@
 #include "platform/system_printer.h"
 #include "rating/game_results.h"
 #include "support/child_run.h"
+#include "support/failures.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 
@@ -287,13 +288,7 @@ TEST(Faults, CarryTheSectionTheyHappenedIn) {
     s.Then([&] { c.fault(s); }).Type(c.keys);
     const int checks = ChecksInChild([&] {
       std::optional<Failure> failure;
-      s.RunCommand([&](Program& p) {
-        try {
-          c.command(p);
-        } catch (const Failure& f) {
-          failure = f;
-        }
-      });
+      s.RunCommand([&](Program& p) { failure = FailureOf([&] { c.command(p); }); });
       LiftFileSizeLimit();
       EXPECT_TRUE(failure.has_value());
       if (failure) {
