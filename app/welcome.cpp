@@ -28,9 +28,7 @@ void AskClubDate(Program& p) {
 void ShowWelcomeFrame(Program& p) {
   p.screen.SetColours(3, 0);
   p.screen.Clear();
-  DrawBox(p.screen, {1, 80, 1, 5, 14, 1});
-  p.screen.MoveTo(1, 20);
-  p.screen.Write("Welcome to " + std::string(ProgramTitle));
+  DrawTitledBox(p.screen, {1, 80, 1, 5, 14, 1}, 20, "Welcome to " + std::string(ProgramTitle));
   p.screen.MoveTo(2, 10);
   p.screen.Write("Directory = " + p.DataDirectory);
   p.screen.MoveTo(3, 10);

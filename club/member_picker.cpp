@@ -71,9 +71,7 @@ void ShowMemberList(Program& p) {
   InSection(5000, [&] {
     p.ListPosition = 1;
     DrawBox(p.screen, {1, 80, 7, 25, 4, 2});
-    p.screen.MoveTo(7, 15);
-    p.screen.Write("Club members");
-    ShowMemberPage(p);
+    ShowMemberPage(p);  // with the window's title
   });
 }
 

@@ -10,9 +10,7 @@ namespace pawnloft {
 void RunReportMenu(Program& p, const ReportMenu& menu) {
   for (;;) {
     ClearWindow(p.screen, 1, 80, 6, 25, 0);
-    DrawBox(p.screen, menu.window);
-    p.screen.MoveTo(menu.window.top, menu.titleColumn);
-    p.screen.Write(menu.title);
+    DrawTitledBox(p.screen, menu.window, menu.titleColumn, menu.title);
     p.screen.MoveTo(menu.firstItemRow, menu.firstItemColumn);
     p.MenuItems = {};
     p.MenuItems[1] = "Quit";
