@@ -1,4 +1,4 @@
-#include "reports/report_menu.h"
+#include "club/command_menu.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 
 namespace pawnloft {
 
-void RunReportMenu(Program& p, const ReportMenu& menu) {
+void RunCommandMenu(Program& p, const CommandMenu& menu) {
   for (;;) {
     ClearWindow(p.screen, 1, 80, 6, 25, 0);
     DrawTitledBox(p.screen, menu.window, menu.titleColumn, menu.title);
