@@ -1,6 +1,7 @@
 #include "app/welcome.h"
 
 #include "app/pawnloft.h"
+#include "core/keys.h"
 #include "toolkit/input.h"
 #include "toolkit/window.h"
 
@@ -15,7 +16,7 @@ void AskClubDate(Program& p) {
   p.InputText = GetKey(p.screen);
   p.screen.MoveTo(kDateRow, 9);
   p.screen.Write(" ");
-  if (p.InputText == "\r") return;
+  if (p.InputText == keys::kEnter) return;
   p.screen.MoveTo(kDateRow, kDateColumn);
   p.screen.Write(std::string(p.ClubInfo.date.size(), ' '));
   p.screen.MoveTo(kDateRow, kDateColumn);
