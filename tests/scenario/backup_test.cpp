@@ -29,13 +29,7 @@ void WriteDataDirectory(const Scenario& s) {
   s.WriteFile("club/Smith.DAT", kHistory);
   s.WriteFile("club/notes.Dat", "notes\r\n");
   s.WriteFile("club/readme.txt", "not club data\r\n");
-  std::filesystem::create_directory(s.Root() / "club" / "old.dat");
-}
-
-std::set<std::string> FilesIn(const std::filesystem::path& directory) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename());
-  return names;
+  s.MakeDirectory("club/old.dat");
 }
 
 // The failure BackupClubData ended with, if any.
@@ -60,14 +54,13 @@ TEST(Backup, AsksForTheTargetInItsWindow) {
 TEST(Backup, CopiesEveryDataFileOverTheOldCopiesAndShowsNothing) {
   Scenario s;
   WriteDataDirectory(s);
-  std::filesystem::create_directory(s.Root() / "backup");
+  s.MakeDirectory("backup");
   s.WriteFile("backup/pawnloft.dat", "an old backup\r\n");
   s.WriteFile("backup/other.txt", "kept\r\n");
   s.Enter().Type("B").Type("backup").Enter();
   s.Run();
 
-  EXPECT_EQ(FilesIn(s.Root() / "backup"),
-            (std::set<std::string>{"pawnloft.dat", "Smith.DAT", "notes.Dat", "other.txt"}));
+  EXPECT_EQ(s.FilesIn("backup"), (std::set<std::string>{"pawnloft.dat", "Smith.DAT", "notes.Dat", "other.txt"}));
   EXPECT_EQ(s.ReadFile("backup/pawnloft.dat"), s.ReadFile("club/PAWNLOFT.DAT"));
   EXPECT_EQ(s.ReadFile("backup/Smith.DAT"), kHistory);
   EXPECT_EQ(s.ReadFile("backup/notes.Dat"), "notes\r\n");
@@ -83,17 +76,17 @@ TEST(Backup, TheTargetMayBeTypedWithOrWithoutItsSeparator) {
     SCOPED_TRACE(typed);
     Scenario s;
     WriteDataDirectory(s);
-    std::filesystem::create_directory(s.Root() / "backup");
+    s.MakeDirectory("backup");
     s.Type(typed).Enter();
     EXPECT_FALSE(RunBackup(s).has_value());
-    EXPECT_EQ(FilesIn(s.Root() / "backup"), (std::set<std::string>{"PAWNLOFT.DAT", "Smith.DAT", "notes.Dat"}));
+    EXPECT_EQ(s.FilesIn("backup"), (std::set<std::string>{"PAWNLOFT.DAT", "Smith.DAT", "notes.Dat"}));
   }
 }
 
 TEST(Backup, TheDataDirectoryStaysAsItWas) {
   Scenario s;
   WriteDataDirectory(s);
-  std::filesystem::create_directory(s.Root() / "backup");
+  s.MakeDirectory("backup");
   s.Enter().Type("B").Type("backup").Enter().Type("I");
   s.Run();
   EXPECT_EQ(s.program().DataDirectory, "CLUB/");
@@ -130,13 +123,13 @@ TEST(Backup, ADataDirectoryWithoutSeparatorCopiesTheFilesItsNameBegins) {
   s.WriteFile("CLUBPAWNLOFT.DAT", "club file\r\n");
   s.WriteFile("clubSmith.dat", kHistory);
   s.WriteFile("other.dat", "other\r\n");
-  std::filesystem::create_directory(s.Root() / "backup");
+  s.MakeDirectory("backup");
   s.Type("backup").Enter();
   s.RunCommand([](Program& p) {
     p.DataDirectory = "CLUB";
     BackupClubData(p);
   });
-  EXPECT_EQ(FilesIn(s.Root() / "backup"), (std::set<std::string>{"CLUBPAWNLOFT.DAT", "clubSmith.dat"}));
+  EXPECT_EQ(s.FilesIn("backup"), (std::set<std::string>{"CLUBPAWNLOFT.DAT", "clubSmith.dat"}));
 }
 
 TEST(Backup, AMissingTargetIsReportedAndNothingIsCopied) {
@@ -175,7 +168,7 @@ TEST(Backup, AFileThatCannotBeCopiedStopsTheBackupAndKeepsWhatWasCopied) {
     SCOPED_TRACE(c.what);
     Scenario s;
     WriteDataDirectory(s);
-    std::filesystem::create_directory(s.Root() / "backup");
+    s.MakeDirectory("backup");
     c.prepare(s.Root() / "backup");
     s.Type("backup").Enter();
     const auto failure = RunBackup(s);
