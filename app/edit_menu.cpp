@@ -12,8 +12,6 @@ void EditMenu(Program& p) {
     RunCommandMenu(p, {.window = {41, 80, 6, 12, 4, 7},
                        .titleColumn = 51,
                        .title = "Edit menu",
-                       .firstItemRow = 7,
-                       .firstItemColumn = 45,
                        .clearOnQuit = true,
                        .commands = {{"Game results", [&] { GameResults(p); }},
                                     {"New member", [&] { AddMembers(p); }},

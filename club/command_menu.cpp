@@ -11,7 +11,8 @@ void RunCommandMenu(Program& p, const CommandMenu& menu) {
   for (;;) {
     ClearWindow(p.screen, 1, 80, 6, 25, 0);
     DrawTitledBox(p.screen, menu.window, menu.titleColumn, menu.title);
-    p.screen.MoveTo(menu.firstItemRow, menu.firstItemColumn);
+    // The items start one row below the top edge, behind three blank columns.
+    p.screen.MoveTo(menu.window.top + 1, menu.window.left + 4);
     p.MenuItems = {};
     p.MenuItems[1] = "Quit";
     for (std::size_t i = 0; i < menu.commands.size(); ++i) p.MenuItems[i + 2] = menu.commands[i].item;

@@ -20,8 +20,6 @@ struct CommandMenu {
   TextWindow window;
   int titleColumn;  // the title stands on the top border
   std::string_view title;
-  int firstItemRow;
-  int firstItemColumn;
   bool clearOnQuit;  // blank the window again when leaving
   std::vector<MenuCommand> commands;  // "Quit" comes first by itself
 };

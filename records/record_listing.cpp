@@ -149,8 +149,6 @@ void PlayerRecordsMenu(Program& p) {
     RunCommandMenu(p, {.window = {25, 60, 15, 19, 1, 7},
                       .titleColumn = 30,
                       .title = "Player's records menu",
-                      .firstItemRow = 16,
-                      .firstItemColumn = 29,
                       .clearOnQuit = false,
                       .commands = {{"List member's record", [&] { ListMemberRecords(p); }},
                                    {"Delete member's record", [&] { DeleteMemberRecords(p); }}}});

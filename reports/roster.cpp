@@ -51,8 +51,6 @@ void RosterMenu(Program& p) {
     RunCommandMenu(p, {.window = {41, 80, 6, 11, 0, 11},
                       .titleColumn = 51,
                       .title = "Roster",
-                      .firstItemRow = 7,
-                      .firstItemColumn = 45,
                       .clearOnQuit = true,
                       .commands = {{"Member's roster data", [&] { MemberRoster(p); }},
                                    {"Club roster data", [&] { ClubRoster(p); }}}});

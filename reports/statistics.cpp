@@ -78,8 +78,6 @@ void StatisticsMenu(Program& p) {
     RunCommandMenu(p, {.window = {41, 80, 6, 11, 3, 5},
                       .titleColumn = 51,
                       .title = "Statistics menu",
-                      .firstItemRow = 7,
-                      .firstItemColumn = 45,
                       .clearOnQuit = true,
                       .commands = {{"Member's statistics", [&] { MemberStatistics(p); }},
                                    {"Club statistics", [&] { ClubStatistics(p); }}}});
