@@ -7,10 +7,7 @@ namespace pawnloft {
 
 void ErrorReport(Program& p, const Failure& failure) {
   InSection(7000, [&] {
-    DrawBox(p.screen, {1, 80, 23, 25, 0, 4});
-    p.screen.MoveTo(23, 10);
-    p.screen.Write("Error report:");
-    p.screen.LineEnd();
+    DrawTitledBox(p.screen, {1, 80, 23, 25, 0, 4}, 10, "Error report:");
     p.screen.MoveTo(24, 2);
     ShowErrorMessage(p.screen, failure);
     // Data files are open only inside the routine that reads or writes them,

@@ -17,9 +17,7 @@ namespace {
 
 void DrawMainMenu(Program& p) {
   ClearWindow(p.screen, 1, 80, 6, 25, 0);
-  DrawBox(p.screen, {1, 40, 6, 19, 4, 2});
-  p.screen.MoveTo(6, 17);
-  p.screen.Write("Main menu");
+  DrawTitledBox(p.screen, {1, 40, 6, 19, 4, 2}, 17, "Main menu");
   p.screen.MoveTo(7, 10);
   p.MenuItems = {"",
                  "Quit",

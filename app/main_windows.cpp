@@ -29,9 +29,7 @@ std::vector<std::string> FarewellTexts() {
 }  // namespace
 
 void SaveWindow(Program& p) {
-  DrawBox(p.screen, {1, 60, 20, 24, 1, 3});
-  p.screen.MoveTo(20, 5);
-  p.screen.Write("Data save utility:");
+  DrawTitledBox(p.screen, {1, 60, 20, 24, 1, 3}, 5, "Data save utility:");
   p.screen.MoveTo(22, 5);
   AskDirectory(p.screen, p.DataDirectory);
   p.screen.MoveTo(23, 5);
@@ -39,9 +37,7 @@ void SaveWindow(Program& p) {
 }
 
 void RecallWindow(Program& p) {
-  DrawBox(p.screen, {41, 80, 6, 10, 1, 3});
-  p.screen.MoveTo(6, 45);
-  p.screen.Write("Data recall utility:");
+  DrawTitledBox(p.screen, {41, 80, 6, 10, 1, 3}, 45, "Data recall utility:");
   p.screen.MoveTo(8, 45);
   AskDirectory(p.screen, p.DataDirectory);
   p.screen.MoveTo(10, 45);

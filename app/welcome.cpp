@@ -1,6 +1,7 @@
 #include "app/welcome.h"
 
 #include "app/pawnloft.h"
+#include "core/keys.h"
 #include "toolkit/input.h"
 #include "toolkit/window.h"
 
@@ -15,7 +16,7 @@ void AskClubDate(Program& p) {
   p.InputText = GetKey(p.screen);
   p.screen.MoveTo(kDateRow, 9);
   p.screen.Write(" ");
-  if (p.InputText == "\r") return;
+  if (p.InputText == keys::kEnter) return;
   p.screen.MoveTo(kDateRow, kDateColumn);
   p.screen.Write(std::string(p.ClubInfo.date.size(), ' '));
   p.screen.MoveTo(kDateRow, kDateColumn);
@@ -28,9 +29,7 @@ void AskClubDate(Program& p) {
 void ShowWelcomeFrame(Program& p) {
   p.screen.SetColours(3, 0);
   p.screen.Clear();
-  DrawBox(p.screen, {1, 80, 1, 5, 14, 1});
-  p.screen.MoveTo(1, 20);
-  p.screen.Write("Welcome to " + std::string(ProgramTitle));
+  DrawTitledBox(p.screen, {1, 80, 1, 5, 14, 1}, 20, "Welcome to " + std::string(ProgramTitle));
   p.screen.MoveTo(2, 10);
   p.screen.Write("Directory = " + p.DataDirectory);
   p.screen.MoveTo(3, 10);

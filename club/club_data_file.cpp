@@ -26,7 +26,6 @@ double ReadNumberLine(TextReader& reader) {
   return *value;
 }
 
-
 void ReadClubDataFile(Program& p, const std::string& directory) {
   TextReader reader(p.services.files.ReadFile(directory + "PAWNLOFT.DAT"));
   // Each value is taken as soon as it is read: a damaged file leaves the club

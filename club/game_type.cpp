@@ -8,9 +8,7 @@ namespace pawnloft {
 
 void ChooseGameType(Program& p) {
   InSection(2900, [&] {
-    DrawBox(p.screen, {60, 80, 10, 13, 3, 1});
-    p.screen.MoveTo(10, 65);
-    p.screen.Write("Game type");
+    DrawTitledBox(p.screen, {60, 80, 10, 13, 3, 1}, 65, "Game type");
     p.MenuItems = {"", "Normal", "Speed"};
     p.screen.MoveTo(11, 62);
     p.InputText = ChooseFromMenu(p.screen, p.MenuItems);

@@ -76,9 +76,7 @@ void EditMembers(Program& p) {
 
 void EditMemberFields(Program& p) {
   InSection(2400, [&] {
-    DrawBox(p.screen, {1, 80, 17, 25, 0, 7});
-    p.screen.MoveTo(17, 11);
-    p.screen.Write("Member editor");
+    DrawTitledBox(p.screen, {1, 80, 17, 25, 0, 7}, 11, "Member editor");
     Member& member = p.MemberTable[p.CurrentMember];
     EditText(p, 18, 10, "Name = ", member.text[field::kName]);
     EditText(p, 18, 56, "ID = ", member.text[field::kId]);

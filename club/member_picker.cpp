@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/failure.h"
+#include "core/keys.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -25,29 +26,21 @@ std::string EntryNumber(int number) {
 
 bool ListsOnPage(const Program& p, int i) { return i <= p.ClubInfo.memberCount && !p.MemberTable[i].Name().empty(); }
 
-// The cursor keys move the page start relative to the first member not shown.
-int PageStartAfter(const Program& p, char scanCode) {
+// The cursor keys move the page start relative to the first member not shown;
+// any other extended key shows the page from where it started.
+int PageStartAfter(const Program& p, const std::string& key) {
   const int position = p.ListPosition;
-  switch (scanCode) {
-    case 'G':  // Home
-      return 1;
-    case 'O':  // End
-      return p.ClubInfo.memberCount - (kPageSize - 1);
-    case 'H':  // Up
-      return position - (kPageSize - 1);
-    case 'I':  // PgUp
-      return position - 15;
-    case 'P':  // Down
-      return position - (kPageSize + 1);
-    case 'Q':  // PgDn
-      return position - (kPageSize + 16);
-    default:
-      return position - kPageSize;
-  }
+  if (key == keys::kHome) return 1;
+  if (key == keys::kEnd) return p.ClubInfo.memberCount - (kPageSize - 1);
+  if (key == keys::kUp) return position - (kPageSize - 1);
+  if (key == keys::kPageUp) return position - 15;
+  if (key == keys::kDown) return position - (kPageSize + 1);
+  if (key == keys::kPageDown) return position - (kPageSize + 16);
+  return position - kPageSize;
 }
 
-void TurnPage(Program& p, char scanCode) {
-  int start = PageStartAfter(p, scanCode);
+void TurnPage(Program& p, const std::string& key) {
+  int start = PageStartAfter(p, key);
   if (start < 1) start = 1;
   if (start > p.ClubInfo.memberCount) start = p.ClubInfo.memberCount;
   p.ListPosition = static_cast<std::int16_t>(start);
@@ -71,9 +64,7 @@ void ShowMemberList(Program& p) {
   InSection(5000, [&] {
     p.ListPosition = 1;
     DrawBox(p.screen, {1, 80, 7, 25, 4, 2});
-    p.screen.MoveTo(7, 15);
-    p.screen.Write("Club members");
-    ShowMemberPage(p);
+    ShowMemberPage(p);  // with the window's title
   });
 }
 
@@ -122,16 +113,19 @@ std::int16_t ReadMemberChoice(Program& p) {
       p.screen.Write(std::string(p.InputText.size(), ' '));
       p.screen.MoveTo(inputRow, inputColumn);
       p.InputText = GetKey(p.screen);
+      // Letters and the codes above them start a name; digits and the signs
+      // from ':' to '@' start a number.  Other control keys and the signs
+      // below '0' do nothing.
       const auto code = static_cast<unsigned char>(p.InputText[0]);
       if (code == 0) {
-        TurnPage(p, p.InputText[1]);
-      } else if (code > 64) {
+        TurnPage(p, p.InputText);
+      } else if (code > '@') {
         EditLine(p.screen, p.InputText);
         p.CurrentMember = ChoiceByName(p);
-      } else if (code >= 48) {
+      } else if (code >= '0') {
         EditLine(p.screen, p.InputText);
         p.CurrentMember = ToInteger16(LeadingNumber(p.InputText));
-      } else if (code == 13) {
+      } else if (p.InputText == keys::kEnter) {
         p.CurrentMember = 0;
       }
     }

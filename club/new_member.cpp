@@ -27,10 +27,8 @@ float ReadRating(Program& p, int row, int column, std::string_view prompt) {
 
 // One turn of the dialogue; false when the user entered no name.
 bool AddOneMember(Program& p) {
-  DrawBox(p.screen, {1, 80, 18, 25, 0, 7});
+  DrawTitledBox(p.screen, {1, 80, 18, 25, 0, 7}, 10, "New member editor");
   p.InputText.clear();
-  p.screen.MoveTo(18, 10);
-  p.screen.Write("New member editor");
   p.screen.MoveTo(19, 3);
   p.screen.Write("Member's name = ");
   p.InputText = GetKey(p.screen);

@@ -7,13 +7,13 @@
 #include <utility>
 #include <variant>
 
+#include "club/command_menu.h"
 #include "club/member_file_name.h"
 #include "core/failure.h"
 #include "records/game_record.h"
 #include "records/record_deletion.h"
 #include "reports/device.h"
 #include "reports/member_listing.h"
-#include "reports/report_menu.h"
 #include "toolkit/window.h"
 
 namespace pawnloft {
@@ -146,11 +146,9 @@ void ListRecords(Program& p, TextReader& history) {
 
 void PlayerRecordsMenu(Program& p) {
   InSection(kPlayerRecordsMenuCode, [&] {
-    RunReportMenu(p, {.window = {25, 60, 15, 19, 1, 7},
+    RunCommandMenu(p, {.window = {25, 60, 15, 19, 1, 7},
                       .titleColumn = 30,
                       .title = "Player's records menu",
-                      .firstItemRow = 16,
-                      .firstItemColumn = 29,
                       .clearOnQuit = false,
                       .commands = {{"List member's record", [&] { ListMemberRecords(p); }},
                                    {"Delete member's record", [&] { DeleteMemberRecords(p); }}}});

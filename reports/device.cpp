@@ -61,9 +61,7 @@ std::int16_t ChooseDevice(Program& p) {
 
 void SelectDevice(Program& p) {
   InSection(kSelectDeviceCode, [&] {
-    DrawBox(p.screen, {1, 60, 22, 25, 1, 3});
-    p.screen.MoveTo(22, 20);
-    p.screen.Write("Select device");
+    DrawTitledBox(p.screen, {1, 60, 22, 25, 1, 3}, 20, "Select device");
     p.screen.MoveTo(23, 4);
     p.ReportChannel = ChooseDevice(p);
     if (p.ReportChannel == channel::kPrinter) {

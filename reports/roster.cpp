@@ -1,9 +1,9 @@
 #include "reports/roster.h"
 
+#include "club/command_menu.h"
 #include "core/failure.h"
 #include "reports/device.h"
 #include "reports/member_listing.h"
-#include "reports/report_menu.h"
 #include "toolkit/window.h"
 
 namespace pawnloft {
@@ -48,11 +48,9 @@ void WriteOnPaper(OutputChannel& out, const Member& member) {
 
 void RosterMenu(Program& p) {
   InSection(kRosterMenuCode, [&] {
-    RunReportMenu(p, {.window = {41, 80, 6, 11, 0, 11},
+    RunCommandMenu(p, {.window = {41, 80, 6, 11, 0, 11},
                       .titleColumn = 51,
                       .title = "Roster",
-                      .firstItemRow = 7,
-                      .firstItemColumn = 45,
                       .clearOnQuit = true,
                       .commands = {{"Member's roster data", [&] { MemberRoster(p); }},
                                    {"Club roster data", [&] { ClubRoster(p); }}}});

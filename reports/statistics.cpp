@@ -3,10 +3,10 @@
 #include <iterator>
 #include <string_view>
 
+#include "club/command_menu.h"
 #include "core/failure.h"
 #include "reports/device.h"
 #include "reports/member_listing.h"
-#include "reports/report_menu.h"
 #include "toolkit/window.h"
 
 namespace pawnloft {
@@ -75,11 +75,9 @@ void WriteOnPaper(OutputChannel& out, const Member& member) {
 
 void StatisticsMenu(Program& p) {
   InSection(kStatisticsMenuCode, [&] {
-    RunReportMenu(p, {.window = {41, 80, 6, 11, 3, 5},
+    RunCommandMenu(p, {.window = {41, 80, 6, 11, 3, 5},
                       .titleColumn = 51,
                       .title = "Statistics menu",
-                      .firstItemRow = 7,
-                      .firstItemColumn = 45,
                       .clearOnQuit = true,
                       .commands = {{"Member's statistics", [&] { MemberStatistics(p); }},
                                    {"Club statistics", [&] { ClubStatistics(p); }}}});

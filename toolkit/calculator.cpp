@@ -33,9 +33,7 @@ class Calculator {
   explicit Calculator(Screen& screen) : screen_(screen) {}
 
   void Run() {
-    DrawBox(screen_, {5, 27, 6, 9, 3, 1});
-    screen_.MoveTo(6, 7);
-    screen_.Write("Calculator (Q=Quit)");
+    DrawTitledBox(screen_, {5, 27, 6, 9, 3, 1}, 7, "Calculator (Q=Quit)");
     std::string entry = "0";
     while (entry != "Q") {
       Act(entry);

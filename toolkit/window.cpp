@@ -56,6 +56,12 @@ void DrawBox(Screen& screen, const TextWindow& window) {
   WriteClipped(screen, bottom, left, FrameRow(width, kBottomLeft, kHorizontal, kBottomRight));
 }
 
+void DrawTitledBox(Screen& screen, const TextWindow& window, int titleColumn, std::string_view title) {
+  DrawBox(screen, window);
+  screen.MoveTo(window.top, titleColumn);
+  screen.Write(title);
+}
+
 void ClearWindow(Screen& screen, int left, int right, int top, int bottom, int background) {
   screen.SetBackground(background);
   if (left > right) return;

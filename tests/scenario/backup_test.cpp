@@ -9,6 +9,7 @@
 #include "club/backup.h"
 #include "core/failure.h"
 #include "core/keys.h"
+#include "support/failures.h"
 #include "support/memory_file_system.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -28,25 +29,13 @@ void WriteDataDirectory(const Scenario& s) {
   s.WriteFile("club/Smith.DAT", kHistory);
   s.WriteFile("club/notes.Dat", "notes\r\n");
   s.WriteFile("club/readme.txt", "not club data\r\n");
-  std::filesystem::create_directory(s.Root() / "club" / "old.dat");
-}
-
-std::set<std::string> FilesIn(const std::filesystem::path& directory) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename());
-  return names;
+  s.MakeDirectory("club/old.dat");
 }
 
 // The failure BackupClubData ended with, if any.
 std::optional<Failure> RunBackup(Scenario& s) {
   std::optional<Failure> failure;
-  s.RunCommand([&failure](Program& p) {
-    try {
-      BackupClubData(p);
-    } catch (const Failure& f) {
-      failure = f;
-    }
-  });
+  s.RunCommand([&failure](Program& p) { failure = FailureOf([&] { BackupClubData(p); }); });
   return failure;
 }
 
@@ -65,14 +54,13 @@ TEST(Backup, AsksForTheTargetInItsWindow) {
 TEST(Backup, CopiesEveryDataFileOverTheOldCopiesAndShowsNothing) {
   Scenario s;
   WriteDataDirectory(s);
-  std::filesystem::create_directory(s.Root() / "backup");
+  s.MakeDirectory("backup");
   s.WriteFile("backup/pawnloft.dat", "an old backup\r\n");
   s.WriteFile("backup/other.txt", "kept\r\n");
   s.Enter().Type("B").Type("backup").Enter();
   s.Run();
 
-  EXPECT_EQ(FilesIn(s.Root() / "backup"),
-            (std::set<std::string>{"pawnloft.dat", "Smith.DAT", "notes.Dat", "other.txt"}));
+  EXPECT_EQ(s.FilesIn("backup"), (std::set<std::string>{"pawnloft.dat", "Smith.DAT", "notes.Dat", "other.txt"}));
   EXPECT_EQ(s.ReadFile("backup/pawnloft.dat"), s.ReadFile("club/PAWNLOFT.DAT"));
   EXPECT_EQ(s.ReadFile("backup/Smith.DAT"), kHistory);
   EXPECT_EQ(s.ReadFile("backup/notes.Dat"), "notes\r\n");
@@ -88,17 +76,17 @@ TEST(Backup, TheTargetMayBeTypedWithOrWithoutItsSeparator) {
     SCOPED_TRACE(typed);
     Scenario s;
     WriteDataDirectory(s);
-    std::filesystem::create_directory(s.Root() / "backup");
+    s.MakeDirectory("backup");
     s.Type(typed).Enter();
     EXPECT_FALSE(RunBackup(s).has_value());
-    EXPECT_EQ(FilesIn(s.Root() / "backup"), (std::set<std::string>{"PAWNLOFT.DAT", "Smith.DAT", "notes.Dat"}));
+    EXPECT_EQ(s.FilesIn("backup"), (std::set<std::string>{"PAWNLOFT.DAT", "Smith.DAT", "notes.Dat"}));
   }
 }
 
 TEST(Backup, TheDataDirectoryStaysAsItWas) {
   Scenario s;
   WriteDataDirectory(s);
-  std::filesystem::create_directory(s.Root() / "backup");
+  s.MakeDirectory("backup");
   s.Enter().Type("B").Type("backup").Enter().Type("I");
   s.Run();
   EXPECT_EQ(s.program().DataDirectory, "CLUB/");
@@ -135,13 +123,13 @@ TEST(Backup, ADataDirectoryWithoutSeparatorCopiesTheFilesItsNameBegins) {
   s.WriteFile("CLUBPAWNLOFT.DAT", "club file\r\n");
   s.WriteFile("clubSmith.dat", kHistory);
   s.WriteFile("other.dat", "other\r\n");
-  std::filesystem::create_directory(s.Root() / "backup");
+  s.MakeDirectory("backup");
   s.Type("backup").Enter();
   s.RunCommand([](Program& p) {
     p.DataDirectory = "CLUB";
     BackupClubData(p);
   });
-  EXPECT_EQ(FilesIn(s.Root() / "backup"), (std::set<std::string>{"CLUBPAWNLOFT.DAT", "clubSmith.dat"}));
+  EXPECT_EQ(s.FilesIn("backup"), (std::set<std::string>{"CLUBPAWNLOFT.DAT", "clubSmith.dat"}));
 }
 
 TEST(Backup, AMissingTargetIsReportedAndNothingIsCopied) {
@@ -180,7 +168,7 @@ TEST(Backup, AFileThatCannotBeCopiedStopsTheBackupAndKeepsWhatWasCopied) {
     SCOPED_TRACE(c.what);
     Scenario s;
     WriteDataDirectory(s);
-    std::filesystem::create_directory(s.Root() / "backup");
+    s.MakeDirectory("backup");
     c.prepare(s.Root() / "backup");
     s.Type("backup").Enter();
     const auto failure = RunBackup(s);

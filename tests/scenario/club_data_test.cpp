@@ -2,7 +2,6 @@
 // windows, the recovery when the file is missing, and damaged files.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,21 +26,9 @@ constexpr char kTwoMembersFile[] =
     "Adams, Ann\r\n101\r\n1 Elm St\r\nDover, DE\r\n 1500 \r\n 12.5 \r\n .5 \r\n-3 \r\n 0 \r\n 0 \r\n"
     "O'Neil, \"Red\"\r\nA-7\r\n\r\nSalem, OR\r\n 1234.5 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n";
 
-std::set<std::string> FilesIn(const Scenario& s, const std::string& directory) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(s.Root() / directory)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 // A row of the screen as a command left it, after the last key it awaited.
 std::string ShownRow(Scenario& s, int row, int firstColumn, int lastColumn) {
   return RowText(s.program().screen, row, firstColumn, lastColumn);
-}
-
-void MakeDirectory(const Scenario& s, const std::string& directory) {
-  std::filesystem::create_directory(s.Root() / directory);
 }
 
 TEST(SaveWindow, AsksForTheDirectoryAndWritesTheClubByteForByte) {
@@ -56,18 +43,18 @@ TEST(SaveWindow, AsksForTheDirectoryAndWritesTheClubByteForByte) {
   EXPECT_EQ(s.program().screen.AttributeAt(20, 1), 1 + 16 * 3);
   EXPECT_EQ(s.program().screen.AttributeAt(23, 10), 1 + 16 * 3);
   // The file found without regard to case is the one replaced.
-  EXPECT_EQ(FilesIn(s, "club"), std::set<std::string>{"PAWNLOFT.DAT"});
+  EXPECT_EQ(s.FilesIn("club"), std::set<std::string>{"PAWNLOFT.DAT"});
   EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), kTwoMembersFile);
 }
 
 TEST(SaveWindow, ATypedDirectoryIsKeptForTheRestOfTheRun) {
   Scenario s;
   s.WriteClub(kTwoMembers);
-  MakeDirectory(s, "other");
+  s.MakeDirectory("other");
   s.Enter().Type("S").Type("other\\").Enter();
   s.Run();
   EXPECT_EQ(s.program().DataDirectory, "other\\");
-  EXPECT_EQ(FilesIn(s, "other"), std::set<std::string>{"pawnloft.dat"});
+  EXPECT_EQ(s.FilesIn("other"), std::set<std::string>{"pawnloft.dat"});
   EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), kTwoMembersFile);
   // The welcome frame follows with the new directory.
   EXPECT_EQ(s.Row(2, 10, 30), "Directory = other\\   ");
@@ -85,7 +72,7 @@ TEST(SaveWindow, AClubWithNoMembersIsThreeLines) {
 TEST(RecallWindow, LoadsTheClubOfTheTypedDirectoryWithoutAQuestion) {
   Scenario s;
   s.WriteClub(kTwoMembers);
-  MakeDirectory(s, "other");
+  s.MakeDirectory("other");
   s.WriteFile("other/pawnloft.dat",
               "Rook Club\r\n11-11-2026\r\n1\r\nZed, Zoe\r\n9\r\nx\r\ny\r\n1700\r\n3\r\n4\r\n0\r\n0\r\n0\r\n");
   s.Type("other\\").Enter();
@@ -118,7 +105,7 @@ TEST(RecallWindow, IsFollowedByTheWelcomeFrameOfTheRecalledClub) {
 TEST(RecallWindow, AMissingFileThereStartsTheRecovery) {
   Scenario s;
   s.WriteClub(kTwoMembers);
-  MakeDirectory(s, "empty");
+  s.MakeDirectory("empty");
   s.Enter().Type("R").Type("empty/").Enter();
   s.Run();
   EXPECT_EQ(s.Row(7, 24, 67), "PAWNLOFT.DAT not found in default directory!");
@@ -127,7 +114,7 @@ TEST(RecallWindow, AMissingFileThereStartsTheRecovery) {
 
   Scenario created;
   created.WriteClub(kTwoMembers);
-  MakeDirectory(created, "empty");
+  created.MakeDirectory("empty");
   created.Enter().Type("R").Type("empty/").Enter().Enter().Type("New Club").Enter();
   created.Run();
   EXPECT_EQ(created.ReadFile("empty/Pawnloft.dat"), "New Club\r\n12-23-2026\r\n 0 \r\n");
@@ -151,7 +138,7 @@ TEST(MissingClubData, KeepingTheDirectoryCreatesANewClubWithTodaysDate) {
   Scenario s;
   s.Enter().Type("  Rook Club  ").Enter();
   s.Run();
-  EXPECT_EQ(FilesIn(s, "club"), std::set<std::string>{"Pawnloft.dat"});
+  EXPECT_EQ(s.FilesIn("club"), std::set<std::string>{"Pawnloft.dat"});
   EXPECT_EQ(s.ReadFile("club/Pawnloft.dat"), "Rook Club\r\n12-23-2026\r\n 0 \r\n");
   EXPECT_EQ(s.program().ClubInfo.memberCount, 0);
   EXPECT_EQ(s.Row(2, 10, 30), "Directory = CLUB/    ");
@@ -189,13 +176,13 @@ TEST(MissingClubData, ADirectoryWithoutItsSeparatorIsCompletedAndLoaded) {
 
 TEST(MissingClubData, AnotherDirectoryIsTriedAndNothingIsCreated) {
   Scenario s;
-  MakeDirectory(s, "other");
+  s.MakeDirectory("other");
   s.WriteFile("other/PAWNLOFT.DAT", "Rook Club\r\n11-11-2026\r\n 0 \r\n");
   s.Type("other\\").Enter();
   s.Run();
   EXPECT_EQ(s.Row(3, 10, 30), "Club = Rook Club     ");
   EXPECT_EQ(s.program().DataDirectory, "other\\");
-  EXPECT_TRUE(FilesIn(s, "club").empty());
+  EXPECT_TRUE(s.FilesIn("club").empty());
 }
 
 TEST(MissingClubData, AMissingDirectoryKeptIsReportedAsABadPath) {
@@ -234,7 +221,7 @@ TEST_P(DamagedClubFileTest, IsReportedLeftAsItIsAndTheMenuFollows) {
   EXPECT_EQ(s.Row(23, 1, 22), Overlay(BoxTop(1, 22), 10, "Error report:"));
   EXPECT_EQ(s.Row(24, 2, 1 + static_cast<int>(c.message.size())), c.message);
   EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), c.bytes);
-  EXPECT_EQ(FilesIn(s, "club"), std::set<std::string>{"PAWNLOFT.DAT"});
+  EXPECT_EQ(s.FilesIn("club"), std::set<std::string>{"PAWNLOFT.DAT"});
   for (int i = 1; i <= c.membersRead; ++i) EXPECT_EQ(s.program().MemberTable[i].Name(), "Member " + std::to_string(i));
   EXPECT_EQ(s.program().MemberTable[c.membersRead + 1].Name(), "");
 
@@ -269,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DamagedClubFile, AClubTooLargeForTheTableLeavesTheLoadedClubAsItWas) {
   Scenario s;
   s.WriteClub(kTwoMembers);
-  MakeDirectory(s, "other");
+  s.MakeDirectory("other");
   s.WriteFile("other/pawnloft.dat", "Big Club\r\n11-11-2026\r\n 501 \r\n" + kMember1);
   s.Type("other\\").Enter();
   EXPECT_EQ(ErrorNumberOf([&] { s.RunCommand(RecallWindow); }), error::kSubscriptOutOfRange);

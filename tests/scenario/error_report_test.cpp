@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,23 +67,19 @@ TEST(ErrorReport, AKeyLeadsBackToTheMainMenuWithNothingLeftOpenOrWritten) {
 
 TEST(ErrorReport, SavingAgainToAnotherDirectoryWorksAfterAFailedSave) {
   Scenario s;
-  std::filesystem::create_directory(s.Root() / "other");
+  s.MakeDirectory("other");
   SavingIntoAMissingDirectory(s).Type("x").Type("S").Type("other/").Enter();
   s.Run();
   EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), kOneMemberFile);
   EXPECT_EQ(s.Row(2, 10, 30), "Directory = other/   ");
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(s.Root() / "other")) {
-    names.push_back(entry.path().filename().string());
-  }
-  EXPECT_EQ(names, std::vector<std::string>{"pawnloft.dat"});
+  EXPECT_EQ(s.FilesIn("other"), std::set<std::string>{"pawnloft.dat"});
 }
 
 TEST(ErrorReport, AFailedRecallLeavesNoFileOpenAndCanBeTriedAgain) {
   const std::size_t openBefore = OpenFiles();
   Scenario s;
   s.WriteClub(kOneMember);
-  std::filesystem::create_directory(s.Root() / "bad");
+  s.MakeDirectory("bad");
   s.WriteFile("bad/PAWNLOFT.DAT", "Broken\r\n");
   s.Enter().Type("R").Type("bad\\").Enter();
   s.Type("x").Type("R").Type("club\\").Enter();

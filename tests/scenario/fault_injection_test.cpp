@@ -17,6 +17,7 @@
 #include "platform/system_printer.h"
 #include "rating/game_results.h"
 #include "support/child_run.h"
+#include "support/failures.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 
@@ -54,12 +55,6 @@ std::string ReportRow(std::string_view message) {
 // Row 24 of the error report that was on the screen.
 std::string ReportedRow(const Scenario& s) { return RowText(FrameShowing(s, 23, "Error report:"), 24); }
 
-std::set<std::string> FilesIn(const Scenario& s, const std::string& directory) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(s.Root() / directory)) names.insert(entry.path().filename());
-  return names;
-}
-
 // From the main menu: Adams beats Brown in a club game, up to the pause after
 // the changes are shown; the key that ends it posts the game.
 Scenario& PlayAdamsBeatsBrown(Scenario& s) {
@@ -73,7 +68,7 @@ Scenario& PlayAdamsBeatsBrown(Scenario& s) {
 Scenario& SaveIntoOther(Scenario& s) { return s.Type("S").Type("other/").Enter(); }
 
 void MakeDirectory(const Scenario& s, const std::string& directory, fs::perms perms = fs::perms::owner_all) {
-  fs::create_directory(s.Root() / directory);
+  s.MakeDirectory(directory);
   fs::permissions(s.Root() / directory, perms);
 }
 
@@ -94,9 +89,9 @@ TEST(FullDisk, ASaveLeavesTheOldClubFileAndASaveElsewhereKeepsEverything) {
     EXPECT_EQ(ReportedRow(s), ReportRow("Disk is full.  Replace disk and try again."));
     EXPECT_EQ(RowText(FrameShowing(s, 23, "Error report:"), 20, 5, 22), "Data save utility:");
     EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), oldFile);
-    EXPECT_EQ(FilesIn(s, "club"), std::set<std::string>{"PAWNLOFT.DAT"});
+    EXPECT_EQ(s.FilesIn("club"), std::set<std::string>{"PAWNLOFT.DAT"});
     EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), ClubFileBytes("Knight Riders", "01-02-2027", kMembers));
-    EXPECT_EQ(FilesIn(s, "other"), std::set<std::string>{"pawnloft.dat"});
+    EXPECT_EQ(s.FilesIn("other"), std::set<std::string>{"pawnloft.dat"});
     EXPECT_EQ(s.Row(2, 10, 30), "Directory = other/   ");
     return true;
   });
@@ -241,10 +236,10 @@ TEST(SetNewRatings, ASaveThatFailsKeepsTheNewRatingsForASaveElsewhere) {
       EXPECT_EQ(ReportedRow(s), ReportRow(c.message));
       if (c.clubFileKept) {
         EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
-        EXPECT_EQ(FilesIn(s, "club"), (std::set<std::string>{"Adams.DAT", "Brown.DAT", "PAWNLOFT.DAT"}));
+        EXPECT_EQ(s.FilesIn("club"), (std::set<std::string>{"Adams.DAT", "Brown.DAT", "PAWNLOFT.DAT"}));
       }
       EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), ClubFileBytes("Knight Riders", "12-01-2026", kMembersAfterTheGame));
-      EXPECT_EQ(FilesIn(s, "other"), std::set<std::string>{"pawnloft.dat"});
+      EXPECT_EQ(s.FilesIn("other"), std::set<std::string>{"pawnloft.dat"});
       return true;
     });
     if (checks == kCannotRunHere) {
@@ -279,7 +274,7 @@ TEST(RemovedDataDirectory, RecallAndBackupFailAndTheClubIsStillInMemory) {
        [](const Scenario& s) {
          EXPECT_EQ(RowText(FrameShowing(s, 23, "Error report:"), 7, 20, 80),
                    Overlay(BoxMiddle(20, 80), 3, "Backing up club data from CLUB/"));
-         EXPECT_TRUE(FilesIn(s, "backup").empty());
+         EXPECT_TRUE(s.FilesIn("backup").empty());
        }},
   };
   for (const Case& c : cases) {
@@ -331,13 +326,7 @@ TEST(Faults, CarryTheSectionTheyHappenedIn) {
     s.Then([&] { c.fault(s); }).Type(c.keys);
     const int checks = ChecksInChild([&] {
       std::optional<Failure> failure;
-      s.RunCommand([&](Program& p) {
-        try {
-          c.command(p);
-        } catch (const Failure& f) {
-          failure = f;
-        }
-      });
+      s.RunCommand([&](Program& p) { failure = FailureOf([&] { c.command(p); }); });
       LiftFileSizeLimit();
       EXPECT_TRUE(failure.has_value());
       if (failure) {

@@ -18,17 +18,14 @@ const std::vector<MemberLines> kMembers = {
 constexpr char kWinLine[] = R"("12-01-2026"," 1","CLUB",1500,"Brown, Bob",1600,20)";
 constexpr char kSpeedLine[] = R"("12-02-2026"," 60%","SPEED",1400,"Cole, Cy",1350,-4)";
 
-const std::string kIndent = Blanks(14);
 const std::string kColumnHeadings = "    Date         Res  Type  Rating Pnts Opponent     Opponent's rating";
 const std::string kDashes(78, '-');
 const std::string kWinPrinted = "    12-01-2026    1   CLUB   1500   20  Brown, Bob               1600 ";
 const std::string kSpeedPrinted = "    12-02-2026    60% SPEED  1400  -4   Cole, Cy                 1350 ";
 
 std::string Heading(const std::string& name, const std::string& continued = "") {
-  return Lines({kIndent + "Record for " + name + continued, "", kColumnHeadings, kDashes});
+  return Lines({kZoneIndent + "Record for " + name + continued, "", kColumnHeadings, kDashes});
 }
-
-const std::string kFormFeedLine = "\f\r\n";
 
 void WriteHistories(const Scenario& s) {
   s.WriteClub(kMembers);

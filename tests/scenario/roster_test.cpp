@@ -18,19 +18,14 @@ const std::vector<MemberLines> kMembers = {
     {kName36, "X36", "36 Long Rd", "Long, LA", {}},
 };
 
-const std::string kIndent = Blanks(14);
-
 std::string NumberedEntry(int n) {
-  const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-  return Lines({AtColumns({{15, "Member " + number + ", Ann"}, {50, "ID = " + std::to_string(n)}}),
-                kIndent + std::to_string(n) + " Main St", kIndent + "Dover, DE"});
+  return Lines({AtColumns({{15, RatedMemberName(n)}, {50, "ID = " + std::to_string(n)}}),
+                kZoneIndent + std::to_string(n) + " Main St", kZoneIndent + "Dover, DE"});
 }
 
 const std::string kFirstHeading = ClubHeading("Club = Knight Riders Roster ", 1);
 
 std::string PageBreak(int page) { return ClubHeading("Club = Knight Riders Roster ", page); }
-
-const std::string kEnd = "\f\r\n";
 
 std::string Paged(int first, int last) { return PagedBlocks(first, last, NumberedEntry); }
 
@@ -103,12 +98,13 @@ TEST_P(RosterOnPaper, ChosenMembersFollowOneAnotherWithoutHeadings) {
   ChoosePaper(s, GetParam());
   s.Type("Q");
   s.Run();
-  EXPECT_EQ(PaperText(s, GetParam()),
-            Lines({kIndent + "Adams, Ann                         ID = 101", kIndent + "1 Elm St",
-                   kIndent + "Dover, DE",  //
-                   kIndent + "Brown, Bob                         ID = 102", kIndent, kIndent,
-                   kIndent + kName35 + "ID = X35", kIndent + "35 Long Rd", kIndent + "Long, LA",  //
-                   kIndent + kName36, Blanks(49) + "ID = X36", kIndent + "36 Long Rd", kIndent + "Long, LA"}));
+  EXPECT_EQ(
+      PaperText(s, GetParam()),
+      Lines({kZoneIndent + "Adams, Ann                         ID = 101", kZoneIndent + "1 Elm St",
+             kZoneIndent + "Dover, DE",  //
+             kZoneIndent + "Brown, Bob                         ID = 102", kZoneIndent, kZoneIndent,
+             kZoneIndent + kName35 + "ID = X35", kZoneIndent + "35 Long Rd", kZoneIndent + "Long, LA",  //
+             kZoneIndent + kName36, Blanks(49) + "ID = X36", kZoneIndent + "36 Long Rd", kZoneIndent + "Long, LA"}));
 }
 
 TEST_P(RosterOnPaper, TheClubRosterHasPagesOfTwelveMembers) {
@@ -117,13 +113,13 @@ TEST_P(RosterOnPaper, TheClubRosterHasPagesOfTwelveMembers) {
     std::string text;
   };
   const Case cases[] = {
-      {0, kFirstHeading + kEnd},
-      {8, kFirstHeading + Paged(1, 8) + kEnd},
-      {9, kFirstHeading + Paged(1, 9) + kEnd},
-      {12, kFirstHeading + Paged(1, 12) + kEnd},
-      {13, kFirstHeading + Paged(1, 12) + PageBreak(2) + Paged(13, 13) + kEnd},
-      {37, kFirstHeading + Paged(1, 12) + PageBreak(2) + Paged(13, 24) + PageBreak(3) +
-               Paged(25, 36) + PageBreak(4) + Paged(37, 37) + kEnd},
+      {0, kFirstHeading + kFormFeedLine},
+      {8, kFirstHeading + Paged(1, 8) + kFormFeedLine},
+      {9, kFirstHeading + Paged(1, 9) + kFormFeedLine},
+      {12, kFirstHeading + Paged(1, 12) + kFormFeedLine},
+      {13, kFirstHeading + Paged(1, 12) + PageBreak(2) + Paged(13, 13) + kFormFeedLine},
+      {37, kFirstHeading + Paged(1, 12) + PageBreak(2) + Paged(13, 24) + PageBreak(3) + Paged(25, 36) + PageBreak(4) +
+               Paged(37, 37) + kFormFeedLine},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.members) + " members");

@@ -40,7 +40,7 @@ void CopySample(const Scenario& s) {
 TEST(SampleClub, LoadsAndIsSavedBackUnchanged) {
   Scenario s;
   CopySample(s);
-  std::filesystem::create_directory(s.Root() / "saved");
+  s.MakeDirectory("saved");
   s.Enter().Type("S").Type("saved").Enter();
   s.Run();
   const Program& p = s.program();

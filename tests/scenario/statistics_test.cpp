@@ -15,21 +15,16 @@ const std::vector<MemberLines> kThreeMembers = {
     {"Cole, Cy", "103", "3 Ash St", "Erie, PA", {1234, 2.5f, 6, 0, 0.5f, 1}},
 };
 
-const std::string kIndent = Blanks(14);
-
 // A numbered member's five lines on paper (every one has the same figures).
 std::string NumberedBlock(int n) {
-  const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-  return Lines({kIndent + "Member " + number + ", Ann", kIndent + "Club rating  =  1500 ",
-                kIndent + "Speed rating =  1400 ", kIndent + "Points/games =  10 / 20 ",
-                kIndent + "Points/speed =  5 / 8 "});
+  return Lines({kZoneIndent + RatedMemberName(n), kZoneIndent + "Club rating  =  1500 ",
+                kZoneIndent + "Speed rating =  1400 ", kZoneIndent + "Points/games =  10 / 20 ",
+                kZoneIndent + "Points/speed =  5 / 8 "});
 }
 
 const std::string kFirstHeading = ClubHeading("Club = Knight Riders        ", 1);
 
 std::string PageBreak(int page) { return ClubHeading("Club = Knight Riders        ", page); }
-
-const std::string kEnd = "\f\r\n";
 
 std::string Paged(int first, int last) { return PagedBlocks(first, last, NumberedBlock); }
 
@@ -133,13 +128,14 @@ TEST_P(StatisticsOnPaper, ChosenMembersFollowOneAnotherWithoutHeadings) {
   ChoosePaper(s, GetParam());
   s.Type("Q");
   s.Run();
-  EXPECT_EQ(PaperText(s, GetParam()),
-            Lines({kIndent + "Adams, Ann", kIndent + "Club rating  =  1500 ", kIndent + "Speed rating =  1400 ",
-                   kIndent + "Points/games =  10 / 20 ", kIndent + "Points/speed =  5 / 8 ",  //
-                   kIndent + "Brown, Bob", kIndent + "Club rating  =  0 ", kIndent + "Speed rating =  0 ",
-                   kIndent + "Points/games =  0 / 0 ", kIndent + "Points/speed =  0 / 0 ",  //
-                   kIndent + "Cole, Cy", kIndent + "Club rating  =  1234 ", kIndent + "Speed rating =  0 ",
-                   kIndent + "Points/games =  2.5 / 6 ", kIndent + "Points/speed =  .5 / 1 "}));
+  EXPECT_EQ(
+      PaperText(s, GetParam()),
+      Lines({kZoneIndent + "Adams, Ann", kZoneIndent + "Club rating  =  1500 ", kZoneIndent + "Speed rating =  1400 ",
+             kZoneIndent + "Points/games =  10 / 20 ", kZoneIndent + "Points/speed =  5 / 8 ",  //
+             kZoneIndent + "Brown, Bob", kZoneIndent + "Club rating  =  0 ", kZoneIndent + "Speed rating =  0 ",
+             kZoneIndent + "Points/games =  0 / 0 ", kZoneIndent + "Points/speed =  0 / 0 ",  //
+             kZoneIndent + "Cole, Cy", kZoneIndent + "Club rating  =  1234 ", kZoneIndent + "Speed rating =  0 ",
+             kZoneIndent + "Points/games =  2.5 / 6 ", kZoneIndent + "Points/speed =  .5 / 1 "}));
 }
 
 TEST_P(StatisticsOnPaper, OneChosenMemberIsOneBlock) {
@@ -150,8 +146,8 @@ TEST_P(StatisticsOnPaper, OneChosenMemberIsOneBlock) {
   s.Type("Q");
   s.Run();
   EXPECT_EQ(PaperText(s, GetParam()),
-            Lines({kIndent + "Brown, Bob", kIndent + "Club rating  =  0 ", kIndent + "Speed rating =  0 ",
-                   kIndent + "Points/games =  0 / 0 ", kIndent + "Points/speed =  0 / 0 "}));
+            Lines({kZoneIndent + "Brown, Bob", kZoneIndent + "Club rating  =  0 ", kZoneIndent + "Speed rating =  0 ",
+                   kZoneIndent + "Points/games =  0 / 0 ", kZoneIndent + "Points/speed =  0 / 0 "}));
 }
 
 TEST_P(StatisticsOnPaper, TheClubListingHasPagesOfEightMembers) {
@@ -160,14 +156,14 @@ TEST_P(StatisticsOnPaper, TheClubListingHasPagesOfEightMembers) {
     std::string text;
   };
   const Case cases[] = {
-      {0, kFirstHeading + kEnd},
-      {1, kFirstHeading + Paged(1, 1) + kEnd},
-      {8, kFirstHeading + Paged(1, 8) + kEnd},
-      {9, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 9) + kEnd},
-      {12, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 12) + kEnd},
-      {13, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 13) + kEnd},
-      {25, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 16) + PageBreak(3) + Paged(17, 24) +
-               PageBreak(4) + Paged(25, 25) + kEnd},
+      {0, kFirstHeading + kFormFeedLine},
+      {1, kFirstHeading + Paged(1, 1) + kFormFeedLine},
+      {8, kFirstHeading + Paged(1, 8) + kFormFeedLine},
+      {9, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 9) + kFormFeedLine},
+      {12, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 12) + kFormFeedLine},
+      {13, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 13) + kFormFeedLine},
+      {25, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 16) + PageBreak(3) + Paged(17, 24) + PageBreak(4) +
+               Paged(25, 25) + kFormFeedLine},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.members) + " members");
@@ -190,10 +186,10 @@ TEST(ClubStatistics, TheFullPageOfASixteenMemberClubIsFiftyLines) {
   s.Enter().Type("D").Type("C").Type("P");
   s.Run();
   const std::string& printed = s.Printer().Printed();
-  const std::size_t pageBreak = printed.find(kIndent + "\f\r\n");
+  const std::size_t pageBreak = printed.find(kZoneIndent + kFormFeedLine);
   ASSERT_NE(pageBreak, std::string::npos);
   EXPECT_EQ(std::count(printed.begin(), printed.begin() + static_cast<std::ptrdiff_t>(pageBreak), '\n'), 50);
-  EXPECT_EQ(printed.substr(pageBreak), PageBreak(2) + Paged(9, 16) + kEnd);
+  EXPECT_EQ(printed.substr(pageBreak), PageBreak(2) + Paged(9, 16) + kFormFeedLine);
 }
 
 TEST(Statistics, AFailingPrinterIsReportedWithTheWritingSection) {

@@ -27,11 +27,12 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
   return bytes;
 }
 
+std::string RatedMemberName(int n) { return "Member " + std::string(n < 10 ? "0" : "") + std::to_string(n) + ", Ann"; }
+
 std::vector<MemberLines> RatedMembers(int count) {
   std::vector<MemberLines> members;
   for (int n = 1; n <= count; ++n) {
-    const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-    members.push_back({"Member " + number + ", Ann",
+    members.push_back({RatedMemberName(n),
                        std::to_string(n),
                        std::to_string(n) + " Main St",
                        "Dover, DE",
@@ -41,10 +42,10 @@ std::vector<MemberLines> RatedMembers(int count) {
 }
 
 std::string ClubHeading(std::string_view clubLine, int page) {
-  const std::string indent = Blanks(14);
-  const std::string club = indent + std::string(clubLine);
-  if (page == 1) return Lines({club + "Page 1", indent + "Date = 12-01-2026"});
-  return Lines({indent + "\f", club + "Page  " + std::to_string(page) + " ", indent + "Date = 12-01-2026 Continued"});
+  const std::string club = kZoneIndent + std::string(clubLine);
+  if (page == 1) return Lines({club + "Page 1", kZoneIndent + "Date = 12-01-2026"});
+  return Lines(
+      {kZoneIndent + "\f", club + "Page  " + std::to_string(page) + " ", kZoneIndent + "Date = 12-01-2026 Continued"});
 }
 
 std::string PagedBlocks(int first, int last, std::string (*block)(int)) {

@@ -16,12 +16,21 @@ namespace pawnloft::testing_support {
 
 std::string Blanks(int count);
 
+// The first print zone: where the lines of a listing on paper begin.
+inline const std::string kZoneIndent(14, ' ');
+
+// The line that ends a page on paper: the form feed alone.
+inline const std::string kFormFeedLine = "\f\r\n";
+
 // A line with each text starting at its column (counted from 1), blanks
 // between them; the texts must come in column order and not overlap.
 std::string AtColumns(std::initializer_list<std::pair<int, std::string_view>> texts);
 
 // Lines of a printer or report file, each followed by CR LF.
 std::string Lines(std::initializer_list<std::string_view> lines);
+
+// "Member 01, Ann" for n = 1, and so on: the names of RatedMembers.
+std::string RatedMemberName(int n);
 
 // "Member 01, Ann", "Member 02, Ann", ... with ID "1", "2", ..., the address
 // "<n> Main St", "Dover, DE" and the rating blocks 1500 10 20 1400 5 8.

@@ -80,6 +80,11 @@ void Scenario::WriteClub(const std::vector<MemberLines>& members, std::string_vi
   WriteFile("club/PAWNLOFT.DAT", ClubFileBytes(clubName, date, members));
 }
 
+std::set<std::string> Scenario::FilesIn(const std::string& directory) const {
+  const std::vector<std::string> entries = directory_.Entries(directory);
+  return {entries.begin(), entries.end()};
+}
+
 std::string Scenario::ClubFileText() const {
   for (const auto& entry : std::filesystem::directory_iterator(Root() / "club")) {
     if (UpperCase(entry.path().filename().string()) == "PAWNLOFT.DAT") return ReadFile("club/" + entry.path().filename().string());

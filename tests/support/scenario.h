@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,9 @@ class Scenario {
   std::string ReadFile(const std::string& path) const { return directory_.ReadFile(path); }
   bool Exists(const std::string& path) const { return directory_.Exists(path); }
   const std::filesystem::path& Root() const { return directory_.Path(); }
+  void MakeDirectory(const std::string& path) const { std::filesystem::create_directory(Root() / path); }
+  // The names of a directory's entries.
+  std::set<std::string> FilesIn(const std::string& directory) const;
   void WriteClub(const std::vector<MemberLines>& members, std::string_view clubName = "Knight Riders",
                  std::string_view date = "12-01-2026") const;
   // The club data file, whatever the letter case of its name on disk.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/failure.h"
+#include "support/failures.h"
 #include "support/memory_file_system.h"
 
 namespace pawnloft {
@@ -109,12 +110,7 @@ TEST(ReadGameRecord, RoundsTheNumbersHalfToEven) {
 
 int ReadFailure(const std::string& contents) {
   TextReader reader(contents);
-  try {
-    ReadGameRecord(reader);
-  } catch (const Failure& failure) {
-    return failure.ErrorNumber();
-  }
-  return 0;
+  return testing_support::ErrorNumberOf([&] { ReadGameRecord(reader); }).value_or(0);
 }
 
 TEST(ReadGameRecord, FailsOnARecordThatEndsEarlyOrANumberBeyondSixteenBits) {

@@ -8,6 +8,7 @@
 
 #include "core/failure.h"
 #include "core/keys.h"
+#include "support/failures.h"
 #include "support/toolkit_bench.h"
 
 namespace pawnloft::testing_support {
@@ -169,13 +170,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReadNumberTest,
 TEST(ReadNumber, ANumberBeyondSinglePrecisionFailsInTheToolkitsSection) {
   ToolkitBench bench;
   bench.Type("1e39\r");
-  try {
-    InSection(2100, [&] { ReadNumber(bench.screen); });
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.ErrorNumber(), 6);
-    EXPECT_EQ(failure.Location(), 0);
-  }
+  const auto failure = testing_support::FailureOf([&] { InSection(2100, [&] { ReadNumber(bench.screen); }); });
+  ASSERT_TRUE(failure) << "no failure";
+  EXPECT_EQ(failure->ErrorNumber(), 6);
+  EXPECT_EQ(failure->Location(), 0);
 }
 
 TEST(ReadNumber, EchoesTheTypedNumberAtTheCursor) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/failure.h"
+#include "support/failures.h"
 #include "support/memory_file_system.h"
 
 namespace pawnloft {
@@ -80,12 +81,7 @@ TEST_F(MemberFileNameTest, TouchesNoFile) {
 }
 
 int CheckFailure(std::string_view stem) {
-  try {
-    CheckRecordFileStem(stem);
-  } catch (const Failure& failure) {
-    return failure.ErrorNumber();
-  }
-  return 0;
+  return testing_support::ErrorNumberOf([&] { CheckRecordFileStem(stem); }).value_or(0);
 }
 
 TEST(CheckRecordFileStem, RefusesStemsThatLeaveTheDataDirectoryOrNameTheClubFile) {

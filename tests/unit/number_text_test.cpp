@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/failure.h"
+#include "support/failures.h"
 
 namespace pawnloft {
 namespace {
@@ -61,12 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberText, InfinityAndNaNAreAnOverflow) {
   for (const float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN()}) {
-    try {
-      NumberText(value);
-      ADD_FAILURE() << value << " gave a text";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.ErrorNumber(), error::kOverflow);
-    }
+    EXPECT_EQ(testing_support::ErrorNumberOf([&] { NumberText(value); }), error::kOverflow) << value;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/failure.h"
+#include "support/failures.h"
 
 namespace pawnloft {
 namespace {
@@ -72,14 +73,7 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundHalfEven(-0.4), 0);
 }
 
-int OverflowOf(double value) {
-  try {
-    ToInteger16(value);
-  } catch (const Failure& failure) {
-    return failure.ErrorNumber();
-  }
-  return 0;
-}
+int OverflowOf(double value) { return testing_support::ErrorNumberOf([&] { ToInteger16(value); }).value_or(0); }
 
 TEST(ToInteger16, KeepsTheSixteenBitRange) {
   EXPECT_EQ(ToInteger16(32767.4), 32767);

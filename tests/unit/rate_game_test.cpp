@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "core/failure.h"
+#include "support/failures.h"
 
 namespace pawnloft {
 namespace {
@@ -127,13 +128,10 @@ TEST(RateGame, RefusesSharesOutsideZeroToOneAndWritesNothing) {
 
 int FailureOf(std::int16_t rating1, std::int16_t rating2, float result) {
   std::int16_t points = kUntouched;
-  try {
-    RateGame(rating1, rating2, result, points);
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Location(), 0);
-    return failure.ErrorNumber();
-  }
-  return 0;
+  const auto failure = testing_support::FailureOf([&] { RateGame(rating1, rating2, result, points); });
+  if (!failure) return 0;
+  EXPECT_EQ(failure->Location(), 0);
+  return failure->ErrorNumber();
 }
 
 TEST(RateGame, AProvisionalRatingBeyondSixteenBitsIsAnOverflow) {

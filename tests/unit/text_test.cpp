@@ -4,6 +4,7 @@
 
 #include "core/failure.h"
 #include "core/text_reader.h"
+#include "support/failures.h"
 
 namespace pawnloft {
 namespace {
@@ -34,12 +35,7 @@ TEST(TextReader, ReadsLinesEndedByCrLfOrLf) {
   EXPECT_FALSE(reader.AtEnd());
   EXPECT_EQ(reader.ReadLine(), "three");
   EXPECT_TRUE(reader.AtEnd());
-  try {
-    reader.ReadLine();
-    FAIL();
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.ErrorNumber(), 62);
-  }
+  EXPECT_EQ(testing_support::ErrorNumberOf([&] { reader.ReadLine(); }), 62);
 }
 
 TEST(TextReader, AnEmptyLastLineIsStillALine) {
@@ -71,22 +67,18 @@ TEST(TextReader, ReadsCommaSeparatedItems) {
 }
 
 TEST(InSection, TheInnermostSectionStampsTheLocation) {
-  try {
-    InSection(2560, [] { InSection(2750, [] { Fail(61); }); });
-    FAIL();
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.ErrorNumber(), 61);
-    EXPECT_EQ(failure.Location(), 2750);
-  }
-  try {
+  const auto inner = testing_support::FailureOf([] { InSection(2560, [] { InSection(2750, [] { Fail(61); }); }); });
+  ASSERT_TRUE(inner);
+  EXPECT_EQ(inner->ErrorNumber(), 61);
+  EXPECT_EQ(inner->Location(), 2750);
+  const auto outer = testing_support::FailureOf([] {
     InSection(2560, [] {
       InSection(2750, [] {});
       Fail(6);
     });
-    FAIL();
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Location(), 2560);
-  }
+  });
+  ASSERT_TRUE(outer);
+  EXPECT_EQ(outer->Location(), 2560);
 }
 
 }  // namespace

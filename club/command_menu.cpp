@@ -1,4 +1,4 @@
-#include "reports/report_menu.h"
+#include "club/command_menu.h"
 
 #include <algorithm>
 
@@ -7,13 +7,12 @@
 
 namespace pawnloft {
 
-void RunReportMenu(Program& p, const ReportMenu& menu) {
+void RunCommandMenu(Program& p, const CommandMenu& menu) {
   for (;;) {
     ClearWindow(p.screen, 1, 80, 6, 25, 0);
-    DrawBox(p.screen, menu.window);
-    p.screen.MoveTo(menu.window.top, menu.titleColumn);
-    p.screen.Write(menu.title);
-    p.screen.MoveTo(menu.firstItemRow, menu.firstItemColumn);
+    DrawTitledBox(p.screen, menu.window, menu.titleColumn, menu.title);
+    // The items start one row below the top edge, behind three blank columns.
+    p.screen.MoveTo(menu.window.top + 1, menu.window.left + 4);
     p.MenuItems = {};
     p.MenuItems[1] = "Quit";
     for (std::size_t i = 0; i < menu.commands.size(); ++i) p.MenuItems[i + 2] = menu.commands[i].item;

@@ -1,9 +1,8 @@
-// The small menus of the listings: a framed window of items at the right or
-// the middle of the screen, run until "Quit" is chosen.
+// The small command menus below the main menu: a framed window of items, run
+// until "Quit" is chosen.
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,18 +16,16 @@ struct MenuCommand {
   std::function<void()> run;
 };
 
-struct ReportMenu {
+struct CommandMenu {
   TextWindow window;
   int titleColumn;  // the title stands on the top border
   std::string_view title;
-  int firstItemRow;
-  int firstItemColumn;
   bool clearOnQuit;  // blank the window again when leaving
   std::vector<MenuCommand> commands;  // "Quit" comes first by itself
 };
 
 // Redraws rows 6 to 25 and the menu after every command.  Returns with "Q"
 // in InputText.
-void RunReportMenu(Program& p, const ReportMenu& menu);
+void RunCommandMenu(Program& p, const CommandMenu& menu);
 
 }  // namespace pawnloft
