@@ -181,7 +181,7 @@ TEST(FullDisk, AReportFileThatDoesNotFitIsReportedAndTheNextListingComesOutWhole
       EXPECT_EQ(ReportedRow(s), ReportRow("Disk is full.  Replace disk and try again."));
       EXPECT_EQ(s.ReadFile("report.prt"), wholeReport);
       EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
-      EXPECT_EQ(FilesIn(s, "club"), std::set<std::string>{"PAWNLOFT.DAT"});
+      EXPECT_EQ(s.FilesIn("club"), std::set<std::string>{"PAWNLOFT.DAT"});
       return true;
     });
     EXPECT_EQ(checks, 0);
