@@ -54,9 +54,7 @@ PairChoice ChoosePlayers(Program& p) {
 }
 
 void DrawPointsWindow(Program& p) {
-  DrawBox(p.screen, {20, 75, 15, 19, 14, 4});
-  p.screen.MoveTo(15, 25);
-  p.screen.Write(p.GameTypeWord + " rated game results");
+  DrawTitledBox(p.screen, {20, 75, 15, 19, 14, 4}, 25, p.GameTypeWord + " rated game results");
   p.screen.MoveTo(16, 30);
   p.screen.Write("game points for " + p.MemberTable[p.game.player1].Name());
   p.screen.MoveTo(17, 30);

@@ -92,9 +92,7 @@ void SetNewRatings(Program& p) {
       rating = ToSingle(static_cast<double>(rating) + PendingChange(member, kind));
     }
   }
-  DrawBox(p.screen, {1, 60, 20, 23, 1, 3});
-  p.screen.MoveTo(20, 5);
-  p.screen.Write("Data save utility:");
+  DrawTitledBox(p.screen, {1, 60, 20, 23, 1, 3}, 5, "Data save utility:");
   p.screen.MoveTo(22, 5);
   SaveClubData(p, p.DataDirectory);
 }
