@@ -16,7 +16,7 @@ constexpr std::size_t kBufferSize = 8192;
 void BufferedWriter::Write(std::string_view bytes) {
   if (pending_.empty() && bytes.size() >= kBufferSize) {
     // A whole file written at once goes out without a copy.
-    if (const int writeError = WriteAll(fd_.Get(), bytes); writeError != 0) FailFile(writeError);
+    if (const int writeError = WriteOut(bytes); writeError != 0) FailFile(writeError);
     return;
   }
   pending_ += bytes;
@@ -26,7 +26,7 @@ void BufferedWriter::Write(std::string_view bytes) {
 void BufferedWriter::Flush() {
   if (pending_.empty()) return;
   // What could not be written is dropped: its failure is reported now.
-  const int writeError = WriteAll(fd_.Get(), pending_);
+  const int writeError = WriteOut(pending_);
   pending_.clear();
   if (writeError != 0) FailFile(writeError);
 }
@@ -44,6 +44,13 @@ void BufferedWriter::Close() {
     throw;
   }
   if (const int closeError = fd_.Close(); closeError != 0) FailFile(closeError);
+}
+
+int BufferedWriter::WriteOut(std::string_view bytes) {
+  std::size_t written = 0;
+  const int writeError = WriteAll(fd_.Get(), bytes, &written);
+  bytesWritten_ += written;
+  return writeError;
 }
 
 void BufferedWriter::Abandon() {

@@ -2,6 +2,7 @@
 // that a failure shows up no later than the end of the line it hit.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,10 +25,17 @@ class BufferedWriter {
   void Abandon();
 
   int Descriptor() const { return fd_.Get(); }
+  // The bytes that have reached the descriptor through this writer, those of
+  // a failed write that got through included.
+  std::size_t BytesWritten() const { return bytesWritten_; }
 
  private:
+  // Writes `bytes` out now and counts what got through; 0 or the errno.
+  int WriteOut(std::string_view bytes);
+
   UniqueFd fd_;
   std::string pending_;
+  std::size_t bytesWritten_ = 0;
 };
 
 }  // namespace pawnloft::platform

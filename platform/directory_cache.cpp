@@ -40,20 +40,26 @@ std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& di
     listings_.erase(directory);
     return std::nullopt;
   }
-  const std::string folded = FoldCase(name);
-  const auto find = [&folded](const Listing& listing) -> std::optional<std::string> {
-    const auto found = listing.byFoldedName.find(folded);
-    if (found == listing.byFoldedName.end()) return std::nullopt;
-    return found->second;
-  };
-
   if (const Listing* kept = KeptListing(directory, status)) {
-    if (auto found = find(*kept)) return found;
+    if (auto found = Find(*kept, name)) return found;
     if (kept->settled) return std::nullopt;
   }
   const Listing* fresh = ReadAgain(directory, status);
   if (fresh == nullptr) return std::nullopt;
-  return find(*fresh);
+  return Find(*fresh, name);
+}
+
+std::optional<std::string> DirectoryCache::KeptCaseVariant(const std::string& directory,
+                                                           std::string_view name) const {
+  const auto kept = listings_.find(directory);
+  if (kept == listings_.end()) return std::nullopt;
+  return Find(kept->second, name);
+}
+
+std::optional<std::string> DirectoryCache::Find(const Listing& listing, std::string_view name) {
+  const auto found = listing.byFoldedName.find(FoldCase(name));
+  if (found == listing.byFoldedName.end()) return std::nullopt;
+  return found->second;
 }
 
 const DirectoryCache::Listing* DirectoryCache::KeptListing(const std::string& directory,

@@ -45,10 +45,11 @@ class InPlaceFile : public OutputFile {
 
 // Appended lines only count whole: a write that fails (a full disk) cuts the
 // file back to the length it had when it was opened, so no torn line runs
-// into the next one appended.
+// into the next one appended.  That length is only worked out then, from
+// what this append got onto the file, so a sound append costs nothing for it.
 class AppendFile : public OutputFile {
  public:
-  AppendFile(UniqueFd fd, off_t startLength) : writer_(std::move(fd)), startLength_(startLength) {}
+  explicit AppendFile(UniqueFd fd) : writer_(std::move(fd)) {}
 
   ~AppendFile() override {
     if (state_ != State::kOpen) return;
@@ -86,16 +87,25 @@ class AppendFile : public OutputFile {
       step();
     } catch (const Failure& failure) {
       failure_ = failure.ErrorNumber();
-      // A device (a printer, /dev/full) has no length to go back to.
-      if (startLength_ >= 0) static_cast<void>(::ftruncate(writer_.Descriptor(), startLength_));
+      TakeBack();
       writer_.Abandon();
       state_ = State::kTakenBack;
       throw;
     }
   }
 
+  // A device (a printer, /dev/full) has no length to go back to, and a file
+  // shorter than what this append wrote has been cut by someone else: both
+  // are left as they are.
+  void TakeBack() {
+    struct stat status {};
+    if (::fstat(writer_.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    const auto appended = static_cast<off_t>(writer_.BytesWritten());
+    if (status.st_size < appended) return;
+    static_cast<void>(::ftruncate(writer_.Descriptor(), status.st_size - appended));
+  }
+
   BufferedWriter writer_;
-  off_t startLength_;  // -1 for anything but a regular file
   State state_ = State::kOpen;
   int failure_ = 0;
 };
@@ -177,12 +187,7 @@ std::string TemporaryName(const std::string& directory, int attempt) {
 
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd) { return std::make_unique<InPlaceFile>(std::move(fd)); }
 
-std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd) {
-  struct stat status {};
-  if (::fstat(fd.Get(), &status) != 0) FailFile(errno);
-  const off_t startLength = S_ISREG(status.st_mode) ? status.st_size : -1;
-  return std::make_unique<AppendFile>(std::move(fd), startLength);
-}
+std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd) { return std::make_unique<AppendFile>(std::move(fd)); }
 
 std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target) {
   struct stat old {};

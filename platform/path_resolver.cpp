@@ -75,12 +75,26 @@ std::optional<int> PathResolver::OpenInKnownDirectory(std::string_view directory
   // Only opening an existing file is sure to mean what the long way would;
   // anything else (a new file, a failure) takes the long way.
   const std::string& directory = known->second.systemPath;
+  const std::string listed = directory.empty() ? "." : directory;
+  const std::string wanted = Cp437ToUtf8(name);
+  const auto openExisting = [&](const std::string& spelling) {
+    return OpenPath(Join(directory, spelling), flags & ~O_CREAT, mode);
+  };
+  // A spelling from the kept listing that still opens is taken without
+  // looking at the directory again.  This trusts that no case twin before it
+  // in byte order has turned up since the listing was read: this program
+  // makes none, as it always writes to the twin it finds; one made by another
+  // program meanwhile is seen once the listing is read again, which happens
+  // when a name is not in it or a spelling from it no longer opens.
+  const std::optional<std::string> kept = cache_.KeptCaseVariant(listed, wanted);
+  if (kept) {
+    if (const int fd = openExisting(*kept); fd >= 0) return fd;
+  }
   // The same one of a name's case twins as the long way finds: the first
   // spelling on disk in byte order.
-  const auto variant = cache_.FindCaseVariant(directory.empty() ? "." : directory, Cp437ToUtf8(name));
-  if (!variant) return std::nullopt;
-  const int fd = OpenPath(Join(directory, *variant), flags & ~O_CREAT, mode);
-  if (fd >= 0) return fd;
+  const auto variant = cache_.FindCaseVariant(listed, wanted);
+  if (!variant || variant == kept) return std::nullopt;
+  if (const int fd = openExisting(*variant); fd >= 0) return fd;
   return std::nullopt;
 }
 

@@ -40,15 +40,16 @@ int OpenPath(const std::string& path, int flags, unsigned mode) {
 
 namespace {
 
-int WriteEverything(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
+int WriteEverything(int fd, std::string_view bytes, std::size_t& written) {
+  written = 0;
+  while (written < bytes.size()) {
+    const ssize_t step = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (step < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
-    if (written == 0) return EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (step == 0) return EIO;
+    written += static_cast<std::size_t>(step);
   }
   return 0;
 }
@@ -74,8 +75,10 @@ void IgnoreWriteSignals() {
   writeSignalsIgnored = true;
 }
 
-int WriteAll(int fd, std::string_view bytes) {
-  if (writeSignalsIgnored) return WriteEverything(fd, bytes);
+int WriteAll(int fd, std::string_view bytes, std::size_t* written) {
+  std::size_t ignoredCount = 0;
+  std::size_t& count = written != nullptr ? *written : ignoredCount;
+  if (writeSignalsIgnored) return WriteEverything(fd, bytes, count);
   sigset_t held;
   sigemptyset(&held);
   sigaddset(&held, SIGPIPE);
@@ -85,7 +88,7 @@ int WriteAll(int fd, std::string_view bytes) {
   sigset_t previousMask;
   pthread_sigmask(SIG_BLOCK, &held, &previousMask);
 
-  const int result = WriteEverything(fd, bytes);
+  const int result = WriteEverything(fd, bytes, count);
   if (result == EPIPE) TakeBackSignal(SIGPIPE, pendingBefore);
   if (result == EFBIG) TakeBackSignal(SIGXFSZ, pendingBefore);
   pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);

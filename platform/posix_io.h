@@ -2,6 +2,7 @@
 // values; the callers decide which error numbers those become.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,9 @@ int OpenPath(const std::string& path, int flags, unsigned mode = 0);
 
 // Writes every byte; 0, or the errno of the failure.  A pipe whose reader
 // has gone fails with EPIPE and a file past the size limit with EFBIG; the
-// signals that would end the program for these are held back.
-int WriteAll(int fd, std::string_view bytes);
+// signals that would end the program for these are held back.  `written`,
+// when given, is told how many bytes reached the descriptor, failure or not.
+int WriteAll(int fd, std::string_view bytes, std::size_t* written = nullptr);
 
 // Ignores those two signals for the rest of the process (children started
 // later get them back as usual), so that WriteAll need not hold them back

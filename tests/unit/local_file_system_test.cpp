@@ -131,6 +131,17 @@ TEST_F(LocalFiles, AFileGoneSinceALookupIsMadeAgainAsNamed) {
   EXPECT_EQ(dir.Entries("club"), (Names{"GONE.DAT"}));
 }
 
+// When the first of two case twins goes, its name reaches the other one.
+TEST_F(LocalFiles, AppendsToTheNextTwinWhenTheFirstHasGone) {
+  dir.WriteFile("club/SMITH.DAT", "upper\r\n");
+  dir.WriteFile("club/smith.dat", "lower\r\n");
+  Write(files.OpenForAppend(At("club/Smith.dat")), "1\r\n");
+  std::filesystem::remove(dir / "club/SMITH.DAT");
+  Write(files.OpenForAppend(At("club/Smith.dat")), "2\r\n");
+  EXPECT_EQ(dir.Entries("club"), Names{"smith.dat"});
+  EXPECT_EQ(dir.ReadFile("club/smith.dat"), "lower\r\n2\r\n");
+}
+
 // A directory found once is not looked up again for every file, yet what
 // changes in it, or in the spellings around it, is seen on the next open.
 TEST_F(LocalFiles, SeesDirectoriesChangedAfterAnEarlierOpen) {
@@ -244,6 +255,12 @@ TEST_F(LocalFiles, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
   const Case cases[] = {
       {"line written at once", [&] { Write(files.OpenForAppend(At("smith.dat")), line); }},
       {"text held until Close", [&] { Write(files.OpenForAppend(At("smith.dat")), std::string(500, 'x')); }},
+      {"a whole line before the failing one",
+       [&] {
+         auto file = files.OpenForAppend(At("smith.dat"));
+         file->Write("game 2\r\n");
+         file->Write(line);
+       }},
       {"writing on after the failure",
        [&] {
          auto file = files.OpenForAppend(At("smith.dat"));

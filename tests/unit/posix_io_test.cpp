@@ -60,5 +60,35 @@ TEST(WriteAll, FailedWritesComeBackAsErrorsWithoutEndingTheProgram) {
   }
 }
 
+// What got onto the file before a failure is counted, so that a caller can
+// take exactly that back.
+TEST(WriteAll, TellsHowManyBytesGotThrough) {
+  testing_support::TemporaryDirectory dir;
+  const std::string file = dir / "counted.txt";
+  struct Case {
+    const char* what;
+    unsigned long limit;
+    int expected;
+    int written;
+  };
+  const Case cases[] = {
+      {"everything", 100, 0, 12},
+      {"cut off part-way", 5, EFBIG, 5},
+      {"nothing fits", 0, EFBIG, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ExitCodeInChild([&] {
+                IgnoreWriteSignals();
+                testing_support::LimitFileSize(c.limit);
+                const UniqueFd fd(OpenPath(file, O_WRONLY | O_CREAT | O_TRUNC, 0666));
+                std::size_t written = 99;
+                const int result = WriteAll(fd.Get(), "line 1\r\nline", &written);
+                return result == c.expected ? static_cast<int>(written) : 200 + result;
+              }),
+              c.written)
+        << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace pawnloft::platform
