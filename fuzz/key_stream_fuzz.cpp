@@ -22,9 +22,7 @@
 #include "app/pawnloft.h"
 #include "core/keys.h"
 #include "fuzz_check.h"
-#include "platform/local_file_system.h"
-#include "platform/scripted_console.h"
-#include "support/fake_services.h"
+#include "support/local_program.h"
 
 namespace pawnloft {
 namespace {
@@ -110,16 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const ScratchArea scratch;
   scratch.Reset();
   {
-    platform::ScriptedConsole console;
-    platform::LocalFileSystem files;
-    testing_support::RecordingPrinter printer;
-    testing_support::RecordingShell shell;
-    testing_support::FixedClock clock{"12-23-2026"};
-    platform::Services services{console, files, printer, shell, clock};
-    Program program{services};
-    TypeKeys(console, data, size);
+    testing_support::LocalProgram local;
+    TypeKeys(local.console, data, size);
     try {
-      RunPawnloft(program, "club/");
+      RunPawnloft(local.program, "club/");
     } catch (const platform::ScriptEnded&) {
       // The keys ran out before the exit was confirmed.
     }

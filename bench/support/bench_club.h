@@ -7,9 +7,7 @@
 #include <string>
 
 #include "club/program.h"
-#include "platform/local_file_system.h"
-#include "platform/scripted_console.h"
-#include "support/fake_services.h"
+#include "support/local_program.h"
 
 namespace pawnloft::bench {
 
@@ -36,17 +34,7 @@ class ScratchDirectory {
 inline constexpr char kClubDirectory[] = "CLUB/";
 inline constexpr char kClubDirectoryOnDisk[] = "club/";
 
-// A program on the local file system; scripted keys, a fixed date, and a
-// printer and shell that only record.
-struct LocalProgram {
-  platform::ScriptedConsole console;
-  platform::LocalFileSystem files;
-  testing_support::RecordingPrinter printer;
-  testing_support::RecordingShell shell;
-  testing_support::FixedClock clock{"12-23-2026"};
-  platform::Services services{console, files, printer, shell, clock};
-  Program program{services};
-};
+using testing_support::LocalProgram;
 
 // The bytes of a file by bare system calls: open, one read, close.
 std::string ReadRawFile(const char* path);
