@@ -1,7 +1,6 @@
 #include "support/bench_club.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,12 +10,6 @@
 
 namespace pawnloft::bench {
 namespace {
-
-std::filesystem::path MakeScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pawnloft-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch directory");
-  return pattern;
-}
 
 // Three digits of `number`, with leading zeros.
 std::string Digits(int number) {
@@ -37,15 +30,14 @@ std::string ReadRawFile(const char* path) {
   return bytes;
 }
 
-ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()), root_(MakeScratchDirectory()) {
-  std::filesystem::create_directory(root_ / kClubDirectoryOnDisk);
-  std::filesystem::current_path(root_);
+ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()) {
+  std::filesystem::create_directory(Path() / kClubDirectoryOnDisk);
+  std::filesystem::current_path(Path());
 }
 
 ScratchDirectory::~ScratchDirectory() {
   std::error_code ignored;
   std::filesystem::current_path(previous_, ignored);
-  std::filesystem::remove_all(root_, ignored);
 }
 
 void FillClub(Program& p, int count) {

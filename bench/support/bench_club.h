@@ -8,6 +8,7 @@
 
 #include "club/program.h"
 #include "support/local_program.h"
+#include "support/temporary_directory.h"
 
 namespace pawnloft::bench {
 
@@ -21,11 +22,11 @@ class ScratchDirectory {
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-  const std::filesystem::path& Path() const { return root_; }
+  const std::filesystem::path& Path() const { return directory_.Path(); }
 
  private:
+  testing_support::TemporaryDirectory directory_;
   std::filesystem::path previous_;
-  std::filesystem::path root_;
 };
 
 // The club directory as the command line names it: in capitals, while the
