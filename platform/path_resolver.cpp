@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "core/failure.h"
@@ -38,43 +39,55 @@ std::string Join(const std::string& directory, const std::string& name) {
 // 0, or the errno of a failed stat.
 int StatPath(const std::string& path, struct stat& status) { return ::stat(path.c_str(), &status) == 0 ? 0 : errno; }
 
+// The directory text of a program path (up to its last separator) and the
+// name after it.
+std::pair<std::string_view, std::string_view> SplitName(std::string_view path) {
+  const std::size_t lastSeparator = path.find_last_of("/\\");
+  const std::size_t nameStart = lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1;
+  return {path.substr(0, nameStart), path.substr(nameStart)};
+}
+
 }  // namespace
 
-std::string PathResolver::File(std::string_view path) { return Resolve(path, false); }
+std::string PathResolver::File(std::string_view path) {
+  const auto [directoryText, name] = SplitName(path);
+  std::string directory;
+  std::string file = Resolve(path, false, &directory);
+  if (!name.empty()) Remember(directoryText, std::move(directory));
+  return file;
+}
 
 std::string PathResolver::Directory(std::string_view path) { return Resolve(path, true); }
 
 int PathResolver::Open(std::string_view path, int flags, unsigned mode) {
   if (path.find('\0') != std::string_view::npos) Fail(error::kBadFileName);
-  const std::size_t lastSeparator = path.find_last_of("/\\");
-  const std::size_t nameStart = lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1;
-  const std::string_view directoryText = path.substr(0, nameStart);
-  const std::string_view name = path.substr(nameStart);
+  const auto [directoryText, name] = SplitName(path);
   if (!name.empty()) {
     if (const std::optional<int> fd = OpenInKnownDirectory(directoryText, name, flags, mode)) return *fd;
   }
 
-  KnownDirectory directory;
+  std::string directory;
   const std::string file = Resolve(path, false, &directory);
   const int fd = OpenPath(file, flags, mode);
-  if (fd >= 0 && !name.empty()) known_[std::string(directoryText)] = std::move(directory);
+  if (fd >= 0 && !name.empty()) Remember(directoryText, std::move(directory));
   return fd;
+}
+
+void PathResolver::Remember(std::string_view directoryText, std::string systemPath) {
+  if (const auto known = known_.find(directoryText); known != known_.end()) {
+    known->second = std::move(systemPath);
+  } else {
+    known_.emplace(directoryText, std::move(systemPath));
+  }
 }
 
 std::optional<int> PathResolver::OpenInKnownDirectory(std::string_view directoryText, std::string_view name,
                                                       int flags, unsigned mode) {
-  const auto known = known_.find(std::string(directoryText));
+  const auto known = known_.find(directoryText);
   if (known == known_.end()) return std::nullopt;
-  struct stat status {};
-  for (const std::string& exact : known->second.passedOver) {
-    if (StatPath(exact, status) != ENOENT) {
-      known_.erase(known);
-      return std::nullopt;
-    }
-  }
   // Only opening an existing file is sure to mean what the long way would;
   // anything else (a new file, a failure) takes the long way.
-  const std::string& directory = known->second.systemPath;
+  const std::string& directory = known->second;
   const std::string listed = directory.empty() ? "." : directory;
   const std::string wanted = Cp437ToUtf8(name);
   const auto openExisting = [&](const std::string& spelling) {
@@ -98,7 +111,7 @@ std::optional<int> PathResolver::OpenInKnownDirectory(std::string_view directory
   return std::nullopt;
 }
 
-std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, KnownDirectory* directoryPart) {
+std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, std::string* directoryPart) {
   if (path.find('\0') != std::string_view::npos) Fail(error::kBadFileName);
   const std::vector<std::string> components = Components(path);
   if (components.empty() && !lastIsDirectory && (path.empty() || !IsSeparator(path.front()))) {
@@ -121,7 +134,6 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, K
       const auto variant = cache_.FindCaseVariant(directory, components[i]);
       std::string variantPath = variant ? Join(resolved, *variant) : std::string();
       if (variant && StatPath(variantPath, status) == 0) {
-        if (directoryPart != nullptr && i + 1 < components.size()) directoryPart->passedOver.push_back(candidate);
         candidate = std::move(variantPath);
         statError = 0;
       } else {
@@ -133,7 +145,7 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, K
       if (statError != 0) FailFile(statError);
       if (!S_ISDIR(status.st_mode)) Fail(error::kPathNotFound);
     }
-    if (directoryPart != nullptr && i + 1 == components.size()) directoryPart->systemPath = resolved;
+    if (directoryPart != nullptr && i + 1 == components.size()) *directoryPart = resolved;
     resolved = std::move(candidate);
   }
   return resolved.empty() ? "." : resolved;

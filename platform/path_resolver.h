@@ -6,11 +6,11 @@
 // order; a component that does not exist at all keeps the spelling given.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/directory_cache.h"
 
@@ -24,28 +24,32 @@ class PathResolver {
   // A directory that must exist (else failure 76); "" is the current one.
   std::string Directory(std::string_view path);
   // Opens the file `path` names as File() finds it, with open(2)'s flags; -1
-  // with errno set when the system refuses.  A file of a directory opened
-  // before is opened without looking up the directory again.
+  // with errno set when the system refuses.  An existing file of a directory
+  // found before is opened without looking up the directory again.
   int Open(std::string_view path, int flags, unsigned mode);
 
  private:
-  // How the directory part of a path was found: its system path ("" for the
-  // current directory), and the exact spellings of its components that were
-  // missing when a case variant was taken instead.  It stands while those
-  // stay missing and the directory can be opened through.
-  struct KnownDirectory {
-    std::string systemPath;
-    std::vector<std::string> passedOver;
+  // Lookups by a string_view without making a string of it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
 
-  std::string Resolve(std::string_view path, bool lastIsDirectory, KnownDirectory* directoryPart = nullptr);
+  // `directoryPart`, when given, receives the system path of the directory
+  // the last component is in ("" for the current directory).
+  std::string Resolve(std::string_view path, bool lastIsDirectory, std::string* directoryPart = nullptr);
   // The file opened through the directory found before, when that still
   // works; nothing when the long way must be taken.
   std::optional<int> OpenInKnownDirectory(std::string_view directoryText, std::string_view name, int flags,
                                           unsigned mode);
+  void Remember(std::string_view directoryText, std::string systemPath);
 
   DirectoryCache cache_;
-  std::unordered_map<std::string, KnownDirectory> known_;  // by the program's text of the directory
+  // The system path of each directory text found the long way, by the
+  // program's text.  It stands until a lookup in it takes the long way again
+  // and finds otherwise: like the kept listings, it trusts that no other
+  // spelling of a directory turns up meanwhile (this program makes none).
+  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> known_;
 };
 
 // The directory part of a system path ("." when there is none).

@@ -143,16 +143,23 @@ TEST_F(LocalFiles, AppendsToTheNextTwinWhenTheFirstHasGone) {
 }
 
 // A directory found once is not looked up again for every file, yet what
-// changes in it, or in the spellings around it, is seen on the next open.
+// changes in it, or in the spellings around it, is seen by the next lookup
+// that cannot go through it.
 TEST_F(LocalFiles, SeesDirectoriesChangedAfterAnEarlierOpen) {
   dir.WriteFile("club/smith.dat", "smith\r\n");
   Write(files.OpenForAppend(At("CLUB/SMITH.DAT")), "2\r\n");
 
-  // The exact spelling of the directory wins once it is there.
+  // A directory found once is kept while its files open through it, even
+  // when its exact spelling turns up meanwhile; the next lookup that takes
+  // the long way (here a name the directory does not hold) finds the exact
+  // spelling, and every later one goes there.
   dir.WriteFile("CLUB/smith.dat", "other\r\n");
   Write(files.OpenForAppend(At("CLUB/SMITH.DAT")), "3\r\n");
-  EXPECT_EQ(dir.ReadFile("club/smith.dat"), "smith\r\n2\r\n");
-  EXPECT_EQ(dir.ReadFile("CLUB/smith.dat"), "other\r\n3\r\n");
+  Write(files.OpenForAppend(At("CLUB/JONES.DAT")), "1\r\n");
+  Write(files.OpenForAppend(At("CLUB/SMITH.DAT")), "4\r\n");
+  EXPECT_EQ(dir.ReadFile("club/smith.dat"), "smith\r\n2\r\n3\r\n");
+  EXPECT_EQ(dir.ReadFile("CLUB/smith.dat"), "other\r\n4\r\n");
+  EXPECT_EQ(dir.Entries("CLUB"), (Names{"JONES.DAT", "smith.dat"}));
 
   // A directory that has gone is a missing path, not a file made elsewhere.
   std::filesystem::remove_all(dir / "CLUB");
@@ -166,6 +173,20 @@ TEST_F(LocalFiles, SeesDirectoriesChangedAfterAnEarlierOpen) {
   EXPECT_EQ(dir.ReadFile("Club/Smith.DAT"), "again\r\n4\r\n");
   EXPECT_EQ(dir.Entries("Club"), (Names{"JONES.DAT", "Smith.DAT"}));
   EXPECT_EQ(dir.Entries(), (Names{"Club"}));
+}
+
+// A replacement (as a save makes) always looks its directory up anew, and the
+// appends after it follow it, so the club file and the histories written
+// after it never end up in two directories.
+TEST_F(LocalFiles, AppendsFollowTheDirectoryOfTheLastReplacement) {
+  dir.WriteFile("club/smith.dat", "smith\r\n");
+  Write(files.OpenForAppend(At("CLUB/SMITH.DAT")), "2\r\n");
+  dir.WriteFile("CLUB/smith.dat", "other\r\n");
+  Write(files.OpenReplacement(At("CLUB/PAWNLOFT.DAT")), "club\r\n");
+  Write(files.OpenForAppend(At("CLUB/SMITH.DAT")), "3\r\n");
+  EXPECT_EQ(dir.ReadFile("club/smith.dat"), "smith\r\n2\r\n");
+  EXPECT_EQ(dir.ReadFile("CLUB/smith.dat"), "other\r\n3\r\n");
+  EXPECT_EQ(dir.Entries("CLUB"), (Names{"PAWNLOFT.DAT", "smith.dat"}));
 }
 
 // Short pieces are gathered and long ones written at once; the file holds
