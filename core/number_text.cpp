@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #include "core/failure.h"
@@ -11,6 +12,7 @@ namespace pawnloft {
 namespace {
 
 constexpr int kSignificantDigits = 7;
+constexpr float kSevenDigitLimit = 1e7f;
 
 struct Decimal {
   std::string digits;     // d1..dk, no trailing zeros, at least one digit
@@ -68,6 +70,13 @@ std::string NumberText(float value) {
   // takes them for an overflow wherever they come from.
   if (!std::isfinite(value)) Fail(error::kOverflow);
   std::string text(1, value < 0.0f ? '-' : ' ');
+  // Whole numbers below 10^7 (ratings, games, counts) are their own digits;
+  // they skip the rounding to seven significant digits.
+  if (const float magnitude = std::fabs(value); magnitude < kSevenDigitLimit && std::trunc(magnitude) == magnitude) {
+    char digits[kSignificantDigits];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), static_cast<long>(magnitude));
+    return text.append(std::begin(digits), written.ptr);
+  }
   const Decimal decimal = ToDecimal(std::fabs(static_cast<double>(value)));
   const int k = static_cast<int>(decimal.digits.size());
   const int lastExponent = decimal.firstExponent - (k - 1);

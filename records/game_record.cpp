@@ -13,20 +13,22 @@ namespace {
 
 constexpr LocationCode kAppendGameRecordCode = 2750;
 constexpr char kLineEnd[] = "\r\n";
+// Room for a record with a long opponent name and its line end.
+constexpr std::size_t kTypicalLineLength = 80;
 
 // An embedded quote would end the text early and shift every later item of
 // the file when it is read back.
-std::string QuotedText(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  std::replace(quoted.begin() + 1, quoted.end(), '"', '\'');
-  return quoted + '"';
+void AppendQuoted(std::string& line, std::string_view text) {
+  line += '"';
+  const std::size_t start = line.size();
+  line += text;
+  std::replace(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), '"', '\'');
+  line += '"';
 }
 
-std::string PlainNumber(std::int16_t value) {
-  std::string text = NumberText(value);
-  if (text.front() == ' ') text.erase(0, 1);
-  return text;
+void AppendPlainNumber(std::string& line, std::int16_t value) {
+  const std::string text = NumberText(value);
+  line.append(text, text.front() == ' ' ? 1 : 0);
 }
 
 std::int16_t ReadWholeNumber(TextReader& reader) { return ToInteger16(LeadingNumber(reader.ReadItem())); }
@@ -47,9 +49,22 @@ std::string ResultText(float share, bool speed) {
 }
 
 std::string FormatGameRecord(const GameRecord& record) {
-  return QuotedText(record.date) + "," + QuotedText(record.result) + "," + QuotedText(record.type) + "," +
-         PlainNumber(record.rating) + "," + QuotedText(record.opponent) + "," + PlainNumber(record.opponentRating) +
-         "," + PlainNumber(record.points);
+  std::string line;
+  line.reserve(kTypicalLineLength);
+  AppendQuoted(line, record.date);
+  line += ',';
+  AppendQuoted(line, record.result);
+  line += ',';
+  AppendQuoted(line, record.type);
+  line += ',';
+  AppendPlainNumber(line, record.rating);
+  line += ',';
+  AppendQuoted(line, record.opponent);
+  line += ',';
+  AppendPlainNumber(line, record.opponentRating);
+  line += ',';
+  AppendPlainNumber(line, record.points);
+  return line;
 }
 
 GameRecord ReadGameRecord(TextReader& reader) {
@@ -78,7 +93,8 @@ void AppendGameRecord(Program& p, float share, int opponent, std::int16_t change
                             .opponentRating = RatingOf(other, p.GameKind),
                             .points = change};
     auto file = p.services.files.OpenForAppend(p.RecordFileName);
-    file->Write(FormatGameRecord(record) + kLineEnd);
+    std::string line = FormatGameRecord(record);
+    file->Write(line += kLineEnd);
     file->Close();
   });
 }
