@@ -24,13 +24,16 @@ std::string RecordFileStem(std::string_view name) {
 }
 
 void MemberFileName(Program& p) {
-  InSection(kMemberFileNameCode,
-            [&] { p.RecordFileName = p.DataDirectory + RecordFileStem(CurrentMemberName(p)) + ".DAT"; });
+  InSection(kMemberFileNameCode, [&] {
+    // Built in place: the name is made for every history file touched.
+    p.RecordFileName.assign(p.DataDirectory).append(RecordFileStem(CurrentMemberName(p))).append(".DAT");
+  });
 }
 
 void CheckRecordFileStem(std::string_view stem) {
   const bool leavesDirectory = stem.find_first_of("/\\") != std::string_view::npos || stem == "." || stem == "..";
-  if (leavesDirectory || UpperCase(stem) == kClubDataBaseName) Fail(error::kBadFileName);
+  const bool isClubDataFile = stem.size() == kClubDataBaseName.size() && StartsWithIgnoringCase(stem, kClubDataBaseName);
+  if (leavesDirectory || isClubDataFile) Fail(error::kBadFileName);
 }
 
 void CheckRecordFileName(const Program& p) { CheckRecordFileStem(RecordFileStem(CurrentMemberName(p))); }

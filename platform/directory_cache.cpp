@@ -41,25 +41,25 @@ std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& di
     return std::nullopt;
   }
   if (const Listing* kept = KeptListing(directory, status)) {
-    if (auto found = Find(*kept, name)) return found;
+    if (const std::string* found = Find(*kept, name)) return *found;
     if (kept->settled) return std::nullopt;
   }
   const Listing* fresh = ReadAgain(directory, status);
   if (fresh == nullptr) return std::nullopt;
-  return Find(*fresh, name);
+  if (const std::string* found = Find(*fresh, name)) return *found;
+  return std::nullopt;
 }
 
-std::optional<std::string> DirectoryCache::KeptCaseVariant(const std::string& directory,
-                                                           std::string_view name) const {
+const std::string* DirectoryCache::KeptCaseVariant(const std::string& directory, std::string_view name) const {
   const auto kept = listings_.find(directory);
-  if (kept == listings_.end()) return std::nullopt;
+  if (kept == listings_.end()) return nullptr;
   return Find(kept->second, name);
 }
 
-std::optional<std::string> DirectoryCache::Find(const Listing& listing, std::string_view name) {
+const std::string* DirectoryCache::Find(const Listing& listing, std::string_view name) {
   const auto found = listing.byFoldedName.find(FoldCase(name));
-  if (found == listing.byFoldedName.end()) return std::nullopt;
-  return found->second;
+  if (found == listing.byFoldedName.end()) return nullptr;
+  return &found->second;
 }
 
 const DirectoryCache::Listing* DirectoryCache::KeptListing(const std::string& directory,

@@ -21,9 +21,10 @@ class DirectoryCache {
   // read: the caller checks it on disk.
   std::optional<std::string> FindCaseVariant(const std::string& directory, std::string_view name);
   // The same from the listing last read, without making sure the directory
-  // has not changed since: no system call at all.  Nothing when no listing is
-  // kept or it has no such name.
-  std::optional<std::string> KeptCaseVariant(const std::string& directory, std::string_view name) const;
+  // has not changed since: no system call at all.  Null when no listing is
+  // kept or it has no such name; the spelling lives until the next
+  // FindCaseVariant.
+  const std::string* KeptCaseVariant(const std::string& directory, std::string_view name) const;
 
  private:
   struct Listing {
@@ -37,7 +38,7 @@ class DirectoryCache {
     std::unordered_map<std::string, std::string> byFoldedName;
   };
 
-  static std::optional<std::string> Find(const Listing& listing, std::string_view name);
+  static const std::string* Find(const Listing& listing, std::string_view name);
   // The listing kept for the directory when the directory has not changed
   // since, or nothing.
   const Listing* KeptListing(const std::string& directory, const struct stat& status) const;

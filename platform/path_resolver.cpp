@@ -87,8 +87,9 @@ std::optional<int> PathResolver::OpenInKnownDirectory(std::string_view directory
   if (known == known_.end()) return std::nullopt;
   // Only opening an existing file is sure to mean what the long way would;
   // anything else (a new file, a failure) takes the long way.
+  static const std::string kCurrentDirectory = ".";
   const std::string& directory = known->second;
-  const std::string listed = directory.empty() ? "." : directory;
+  const std::string& listed = directory.empty() ? kCurrentDirectory : directory;
   const std::string wanted = Cp437ToUtf8(name);
   const auto openExisting = [&](const std::string& spelling) {
     return OpenPath(Join(directory, spelling), flags & ~O_CREAT, mode);
@@ -99,14 +100,15 @@ std::optional<int> PathResolver::OpenInKnownDirectory(std::string_view directory
   // makes none, as it always writes to the twin it finds; one made by another
   // program meanwhile is seen once the listing is read again, which happens
   // when a name is not in it or a spelling from it no longer opens.
-  const std::optional<std::string> kept = cache_.KeptCaseVariant(listed, wanted);
-  if (kept) {
+  std::optional<std::string> failedSpelling;
+  if (const std::string* kept = cache_.KeptCaseVariant(listed, wanted)) {
     if (const int fd = openExisting(*kept); fd >= 0) return fd;
+    failedSpelling = *kept;
   }
   // The same one of a name's case twins as the long way finds: the first
   // spelling on disk in byte order.
   const auto variant = cache_.FindCaseVariant(listed, wanted);
-  if (!variant || variant == kept) return std::nullopt;
+  if (!variant || variant == failedSpelling) return std::nullopt;
   if (const int fd = openExisting(*variant); fd >= 0) return fd;
   return std::nullopt;
 }

@@ -55,9 +55,9 @@ void ShowRefusal(Screen& screen, int gameNumber, const std::string& reason) {
 // A score line holds one number and nothing else; above 1 it counts as 1.
 FileGame ReadGame(const MemberNameFinder& names, TextReader& reader) {
   FileGame game{};
-  game.player1 = names.Find(reader.ReadLine(), kFirstDefault);
-  game.player2 = names.Find(reader.ReadLine(), kSecondDefault);
-  game.score = WholeNumber(reader.ReadLine());
+  game.player1 = names.Find(reader.ReadLineView(), kFirstDefault);
+  game.player2 = names.Find(reader.ReadLineView(), kSecondDefault);
+  game.score = WholeNumber(reader.ReadLineView());
   if (game.score && *game.score > 1) game.score = 1;
   return game;
 }
