@@ -14,13 +14,15 @@ constexpr std::size_t kBufferSize = 8192;
 }  // namespace
 
 void BufferedWriter::Write(std::string_view bytes) {
-  if (pending_.empty() && bytes.size() >= kBufferSize) {
-    // A whole file written at once goes out without a copy.
+  const bool endsPiece = bytes.size() >= kBufferSize || bytes.find('\n') != std::string_view::npos;
+  if (pending_.empty() && endsPiece) {
+    // A whole file or a whole line with nothing held before it goes out
+    // without a copy.
     if (const int writeError = WriteOut(bytes); writeError != 0) FailFile(writeError);
     return;
   }
   pending_ += bytes;
-  if (pending_.size() >= kBufferSize || bytes.find('\n') != std::string_view::npos) Flush();
+  if (pending_.size() >= kBufferSize || endsPiece) Flush();
 }
 
 void BufferedWriter::Flush() {
