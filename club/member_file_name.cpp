@@ -31,7 +31,8 @@ void MemberFileName(Program& p) {
 }
 
 void CheckRecordFileStem(std::string_view stem) {
-  const bool leavesDirectory = stem.find_first_of("/\\") != std::string_view::npos || stem == "." || stem == "..";
+  const bool hasSeparator = std::any_of(stem.begin(), stem.end(), [](char c) { return c == '/' || c == '\\'; });
+  const bool leavesDirectory = hasSeparator || stem == "." || stem == "..";
   const bool isClubDataFile = stem.size() == kClubDataBaseName.size() && StartsWithIgnoringCase(stem, kClubDataBaseName);
   if (leavesDirectory || isClubDataFile) Fail(error::kBadFileName);
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 #include <vector>
@@ -42,8 +43,7 @@ int StatPath(const std::string& path, struct stat& status) { return ::stat(path.
 // The directory text of a program path (up to its last separator) and the
 // name after it.
 std::pair<std::string_view, std::string_view> SplitName(std::string_view path) {
-  const std::size_t lastSeparator = path.find_last_of("/\\");
-  const std::size_t nameStart = lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1;
+  const auto nameStart = static_cast<std::size_t>(std::find_if(path.rbegin(), path.rend(), IsSeparator).base() - path.begin());
   return {path.substr(0, nameStart), path.substr(nameStart)};
 }
 
