@@ -1,6 +1,8 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/utf8.h"
@@ -62,6 +64,10 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint) {
 }
 
 std::string Cp437ToUtf8(std::string_view text) {
+  // Plain ASCII, as most names are, is its own UTF-8.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; })) {
+    return std::string(text);
+  }
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {

@@ -1,6 +1,8 @@
 #include "records/game_record.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <string_view>
 
 #include "club/member_file_name.h"
@@ -15,6 +17,7 @@ constexpr LocationCode kAppendGameRecordCode = 2750;
 constexpr char kLineEnd[] = "\r\n";
 // Room for a record with a long opponent name and its line end.
 constexpr std::size_t kTypicalLineLength = 80;
+constexpr std::size_t kInteger16Width = 6;  // "-32768"
 
 // An embedded quote would end the text early and shift every later item of
 // the file when it is read back.
@@ -26,9 +29,10 @@ void AppendQuoted(std::string& line, std::string_view text) {
   line += '"';
 }
 
+// A whole number without the blank that stands for a plus sign.
 void AppendPlainNumber(std::string& line, std::int16_t value) {
-  const std::string text = NumberText(value);
-  line.append(text, text.front() == ' ' ? 1 : 0);
+  char digits[kInteger16Width];
+  line.append(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
 std::int16_t ReadWholeNumber(TextReader& reader) { return ToInteger16(LeadingNumber(reader.ReadItem())); }
