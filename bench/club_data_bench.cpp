@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "club/club_data_file.h"
 #include "comparison.h"
@@ -75,6 +76,25 @@ void ReadRawAndSplitLines(benchmark::State& state) {
 }
 BENCHMARK(ReadRawAndSplitLines);
 
+// What is left of a load without checking or converting anything: every
+// line found and kept as a text, into slots that already hold texts (as the
+// member table does from the second load on).
+void ReadRawAndKeepLines(benchmark::State& state) {
+  SavedClub& club = Club();
+  std::vector<std::string> kept(3 + 10 * kMembers);
+  for (auto _ : state) {
+    const std::string bytes = ReadRawFile(kFileOnDisk);
+    std::size_t line = 0;
+    for (std::size_t start = 0, end = bytes.find('\n'); end != std::string::npos;
+         start = end + 1, end = bytes.find('\n', start)) {
+      kept[line++].assign(bytes, start, end - start - 1);
+    }
+    Check(line == kept.size(), "line count");
+  }
+  CountBytes(state, club);
+}
+BENCHMARK(ReadRawAndKeepLines);
+
 void SaveClubData(benchmark::State& state) {
   SavedClub& club = Club();
   for (auto _ : state) pawnloft::SaveClubData(club.local.program, kClubDirectory);
@@ -116,6 +136,7 @@ BENCHMARK(ReplaceRawBytes);
 
 const bool registered = Compare({"club data load", "LoadClubData", "ReadRawBytes", 2.0}) &&
                         Compare({"club data load (line split)", "LoadClubData", "ReadRawAndSplitLines", 0}) &&
+                        Compare({"club data load (lines kept)", "LoadClubData", "ReadRawAndKeepLines", 0}) &&
                         Compare({"club data save (safe)", "SaveClubData", "ReplaceRawBytes", 2.0}) &&
                         Compare({"club data save (bare write)", "SaveClubData", "WriteRawBytes", 0});
 
