@@ -99,12 +99,8 @@ void SetNewRatings(Program& p) {
 
 }  // namespace
 
-void CheckHistoryFiles(Program& p, std::int16_t first, std::int16_t second) {
-  for (const std::int16_t member : {first, second}) {
-    p.CurrentMember = member;
-    MemberFileName(p);
-    CheckRecordFileName(p);
-  }
+void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second) {
+  for (const std::int16_t member : {first, second}) CheckRecordFileStem(RecordFileStem(p.MemberTable[member].Name()));
 }
 
 void PostGame(Program& p) {

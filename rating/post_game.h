@@ -12,7 +12,7 @@ namespace pawnloft {
 // Failure 64 when the history file of either member would be refused.  The
 // names are checked before anything is posted, so that a bad name never
 // leaves a result in one player's file only.
-void CheckHistoryFiles(Program& p, std::int16_t first, std::int16_t second);
+void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second);
 
 // Posts the result in p.game (players, shares, game count) for GameKind:
 // points and games, both players' ratings as whole numbers (provisional ones
