@@ -39,9 +39,11 @@ void PostAutoInputFile(benchmark::State& state) {
   WriteGamesFile(p);
   for (auto _ : state) {
     // AUTO as the first player, the file, normal games; then Enter to quit
-    // the pairs and set the new ratings.
+    // the pairs, and the closing menu left with "Abort ratings change": every
+    // game is posted by then, and the club save that "Set new ratings" would
+    // add (measured on its own, with its syncs) stays out of the figure.
     p.AutoInputFileName = kGamesFile;
-    club.local.console.Type("AUTO\r\rN\rS");
+    club.local.console.Type("AUTO\r\rN\rA");
     GameResults(p);
     if (club.local.console.KeysLeft() != 0) throw std::runtime_error("the command ended early");
   }
