@@ -53,15 +53,18 @@ std::string ClubDataText(const Program& p) {
   std::string text;
   text.reserve(kBytesPerMemberGuess * static_cast<std::size_t>(p.ClubInfo.memberCount + 1));
   const auto line = [&text](std::string_view value) { text.append(value).append(kLineEnd); };
+  // A number line holds the number as it is printed, with its blank after it.
+  const auto numberLine = [&text](float value) {
+    AppendNumberText(text, value);
+    text.append(" ").append(kLineEnd);
+  };
   line(p.ClubInfo.name);
   line(p.ClubInfo.date);
-  line(NumberItem(p.ClubInfo.memberCount));
+  numberLine(p.ClubInfo.memberCount);
   for (int i = 1; i <= p.ClubInfo.memberCount; ++i) {
     const Member& member = p.MemberTable[i];
     for (int f = field::kName; f <= field::kCityState; ++f) line(member.text[static_cast<std::size_t>(f)]);
-    for (int f = field::kClubRating; f <= field::kSpeedGames; ++f) {
-      line(NumberItem(member.number[static_cast<std::size_t>(f)]));
-    }
+    for (int f = field::kClubRating; f <= field::kSpeedGames; ++f) numberLine(member.number[static_cast<std::size_t>(f)]);
   }
   return text;
 }

@@ -10,6 +10,8 @@ namespace pawnloft {
 // integers are exact in single precision and print the same way.  Infinity
 // and NaN are failure 6 (overflow).
 std::string NumberText(float value);
+// The same appended to `text`, for texts built of many numbers.
+void AppendNumberText(std::string& text, float value);
 
 // The printed item: NumberText followed by one blank.
 std::string NumberItem(float value);
