@@ -7,7 +7,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
 # Extra options for the benchmark binary, e.g. BENCH_FLAGS=--benchmark_filter=Load
-BENCH_FLAGS ?= --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+BENCH_FLAGS ?= --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true
 CLUB ?= $(BUILD)/club
 SAMPLE_CLUB := examples/club
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo

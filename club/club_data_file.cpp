@@ -64,7 +64,9 @@ std::string ClubDataText(const Program& p) {
   for (int i = 1; i <= p.ClubInfo.memberCount; ++i) {
     const Member& member = p.MemberTable[i];
     for (int f = field::kName; f <= field::kCityState; ++f) line(member.text[static_cast<std::size_t>(f)]);
-    for (int f = field::kClubRating; f <= field::kSpeedGames; ++f) numberLine(member.number[static_cast<std::size_t>(f)]);
+    for (int f = field::kClubRating; f <= field::kSpeedGames; ++f) {
+      numberLine(member.number[static_cast<std::size_t>(f)]);
+    }
   }
   return text;
 }

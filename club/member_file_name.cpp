@@ -33,7 +33,8 @@ void MemberFileName(Program& p) {
 void CheckRecordFileStem(std::string_view stem) {
   const bool hasSeparator = std::any_of(stem.begin(), stem.end(), [](char c) { return c == '/' || c == '\\'; });
   const bool leavesDirectory = hasSeparator || stem == "." || stem == "..";
-  const bool isClubDataFile = stem.size() == kClubDataBaseName.size() && StartsWithIgnoringCase(stem, kClubDataBaseName);
+  const bool isClubDataFile =
+      stem.size() == kClubDataBaseName.size() && StartsWithIgnoringCase(stem, kClubDataBaseName);
   if (leavesDirectory || isClubDataFile) Fail(error::kBadFileName);
 }
 

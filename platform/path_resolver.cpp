@@ -43,7 +43,8 @@ int StatPath(const std::string& path, struct stat& status) { return ::stat(path.
 // The directory text of a program path (up to its last separator) and the
 // name after it.
 std::pair<std::string_view, std::string_view> SplitName(std::string_view path) {
-  const auto nameStart = static_cast<std::size_t>(std::find_if(path.rbegin(), path.rend(), IsSeparator).base() - path.begin());
+  const auto afterLastSeparator = std::find_if(path.rbegin(), path.rend(), IsSeparator).base();
+  const auto nameStart = static_cast<std::size_t>(afterLastSeparator - path.begin());
   return {path.substr(0, nameStart), path.substr(nameStart)};
 }
 
