@@ -12,37 +12,10 @@
 #include "core/failure.h"
 #include "core/text.h"
 #include "fuzz_check.h"
-#include "support/memory_file_system.h"
+#include "fuzz_program.h"
 
 namespace pawnloft {
 namespace {
-
-using testing_support::MemoryFileSystem;
-
-// The program's files match without regard to letter case.
-class CaseBlindFileSystem : public MemoryFileSystem {
- public:
-  std::string ReadFile(const std::string& path) override { return MemoryFileSystem::ReadFile(UpperCase(path)); }
-  std::unique_ptr<platform::OutputFile> OpenForOutput(const std::string& path) override {
-    return MemoryFileSystem::OpenForOutput(UpperCase(path));
-  }
-  std::unique_ptr<platform::OutputFile> OpenForAppend(const std::string& path) override {
-    return MemoryFileSystem::OpenForAppend(UpperCase(path));
-  }
-  std::unique_ptr<platform::OutputFile> OpenReplacement(const std::string& path) override {
-    return MemoryFileSystem::OpenReplacement(UpperCase(path));
-  }
-};
-
-struct FuzzProgram {
-  platform::ScriptedConsole console;
-  CaseBlindFileSystem files;
-  testing_support::RecordingPrinter printer;
-  testing_support::RecordingShell shell;
-  testing_support::FixedClock clock{"01-10-1989"};
-  platform::Services services{console, files, printer, shell, clock};
-  Program program{services};
-};
 
 void TypeKeys(platform::ScriptedConsole& console, std::string_view keys) {
   for (std::size_t i = 0; i < keys.size(); ++i) {
