@@ -21,18 +21,18 @@ constexpr std::size_t kInteger16Width = 6;  // "-32768"
 
 // An embedded quote would end the text early and shift every later item of
 // the file when it is read back.
-void AppendQuoted(std::string& line, std::string_view text) {
+std::string& AppendQuoted(std::string& line, std::string_view text) {
   line += '"';
   const std::size_t start = line.size();
   line += text;
   std::replace(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), '"', '\'');
-  line += '"';
+  return line += '"';
 }
 
 // A whole number without the blank that stands for a plus sign.
-void AppendPlainNumber(std::string& line, std::int16_t value) {
+std::string& AppendPlainNumber(std::string& line, std::int16_t value) {
   char digits[kInteger16Width];
-  line.append(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+  return line.append(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
 std::int16_t ReadWholeNumber(TextReader& reader) { return ToInteger16(LeadingNumber(reader.ReadItem())); }
@@ -55,18 +55,14 @@ std::string ResultText(float share, bool speed) {
 std::string FormatGameRecord(const GameRecord& record) {
   std::string line;
   line.reserve(kTypicalLineLength);
-  AppendQuoted(line, record.date);
-  line += ',';
-  AppendQuoted(line, record.result);
-  line += ',';
-  AppendQuoted(line, record.type);
-  line += ',';
-  AppendPlainNumber(line, record.rating);
-  line += ',';
-  AppendQuoted(line, record.opponent);
-  line += ',';
-  AppendPlainNumber(line, record.opponentRating);
-  line += ',';
+  const auto quoted = [&line](std::string_view text) { AppendQuoted(line, text) += ','; };
+  const auto number = [&line](std::int16_t value) { AppendPlainNumber(line, value) += ','; };
+  quoted(record.date);
+  quoted(record.result);
+  quoted(record.type);
+  number(record.rating);
+  quoted(record.opponent);
+  number(record.opponentRating);
   AppendPlainNumber(line, record.points);
   return line;
 }
