@@ -1,6 +1,5 @@
 #include "club/backup.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "core/failure.h"
@@ -14,14 +13,12 @@ namespace {
 constexpr LocationCode kBackupCode = 5500;
 constexpr std::string_view kDataFileEnding = ".DAT";
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
 // "\" and "/" are one separator, and a run of them is one: "CLUB/" and the
 // "CLUB/\" that the directory prompt makes of it name the same directory.
 std::string DirectoryKey(std::string_view directory) {
   std::string key;
   for (const char c : directory) {
-    if (!IsSeparator(c)) {
+    if (!IsPathSeparator(c)) {
       key += c;
     } else if (key.empty() || key.back() != '/') {
       key += '/';
@@ -35,26 +32,17 @@ bool IsDataFileName(std::string_view name) {
          UpperCase(name.substr(name.size() - kDataFileEnding.size())) == kDataFileEnding;
 }
 
-// The data directory is a prefix of file names: up to its last separator it
-// names a directory, and what follows (usually nothing) begins every name.
-struct FilePrefix {
-  std::string directory;
-  std::string nameStart;
-};
-
-FilePrefix SplitPrefix(const std::string& prefix) {
-  const auto separator = std::find_if(prefix.rbegin(), prefix.rend(), IsSeparator).base();
-  return {std::string(prefix.begin(), separator), std::string(separator, prefix.end())};
-}
-
 void CopyDataFiles(Program& p, const std::string& source, const std::string& target) {
   platform::FileSystem& files = p.services.files;
-  const FilePrefix from = SplitPrefix(source);
+  // The data directory is a prefix of file names: up to its last separator it
+  // names a directory, and what follows (usually nothing) begins every name.
+  const auto [directoryPart, nameStart] = SplitAtLastSeparator(source);
+  const std::string directory(directoryPart);
   // Fails when the target directory does not exist, before anything is copied.
   files.ListFiles(target);
-  for (const std::string& name : files.ListFiles(from.directory)) {
-    if (IsDataFileName(name) && StartsWithIgnoringCase(name, from.nameStart)) {
-      files.CopyFile(from.directory + name, target + name);
+  for (const std::string& name : files.ListFiles(directory)) {
+    if (IsDataFileName(name) && StartsWithIgnoringCase(name, nameStart)) {
+      files.CopyFile(directory + name, target + name);
     }
   }
 }

@@ -31,7 +31,7 @@ void MemberFileName(Program& p) {
 }
 
 void CheckRecordFileStem(std::string_view stem) {
-  const bool hasSeparator = std::any_of(stem.begin(), stem.end(), [](char c) { return c == '/' || c == '\\'; });
+  const bool hasSeparator = std::any_of(stem.begin(), stem.end(), IsPathSeparator);
   const bool leavesDirectory = hasSeparator || stem == "." || stem == "..";
   const bool isClubDataFile =
       stem.size() == kClubDataBaseName.size() && StartsWithIgnoringCase(stem, kClubDataBaseName);

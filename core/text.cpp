@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include <algorithm>
+
 namespace pawnloft {
 namespace {
 
@@ -14,6 +16,12 @@ std::string UpperCase(std::string_view text) {
 }
 
 bool TextLess(std::string_view a, std::string_view b) { return a.compare(b) < 0; }
+
+std::pair<std::string_view, std::string_view> SplitAtLastSeparator(std::string_view path) {
+  const auto afterLastSeparator = std::find_if(path.rbegin(), path.rend(), IsPathSeparator).base();
+  const auto nameStart = static_cast<std::size_t>(afterLastSeparator - path.begin());
+  return {path.substr(0, nameStart), path.substr(nameStart)};
+}
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (prefix.size() > text.size()) return false;

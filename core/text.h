@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pawnloft {
 
@@ -11,6 +12,13 @@ std::string UpperCase(std::string_view text);
 
 // Byte-wise comparison by character code; a beginning sorts before the longer text.
 bool TextLess(std::string_view a, std::string_view b);
+
+// "\" and "/" both separate the parts of a path the user types.
+constexpr bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+// A path split after its last separator: the directory part with that
+// separator ("" when there is none) and the name after it.
+std::pair<std::string_view, std::string_view> SplitAtLastSeparator(std::string_view path);
 
 // Both texts compared upper-cased: does `text` begin with `prefix`?
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);

@@ -32,8 +32,9 @@ struct ClubMember {
 // file's own name, a separator), an unrated member and ratings at the edge
 // of what a change may reach.
 constexpr ClubMember kMembers[] = {
-    {"Smith, Ann", 1500, 30},   {"Smith, Bob", 1620, 12}, {"Smithers", 0, 0},       {"Pawnloft, Pat", 1400, 8},
-    {"Ward/Hill, Al", 1700, 5}, {"O'Neil, Sean", 2400, 60}, {"Lee", 32000, 100}, {"\x9a" "nal, Ece", 1, 1},
+    {"Smith, Ann", 1500, 30},    {"Smith, Bob", 1620, 12},  {"Smithers", 0, 0},
+    {"Pawnloft, Pat", 1400, 8},  {"Ward/Hill, Al", 1700, 5}, {"O'Neil, Sean", 2400, 60},
+    {"Lee", 32000, 100},         {"\x9a" "nal, Ece", 1, 1},
 };
 
 void FillClub(Program& p) {

@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <utility>
 #include <vector>
 
 #include "core/failure.h"
+#include "core/text.h"
 #include "platform/cp437.h"
 #include "platform/os_errors.h"
 #include "platform/posix_io.h"
@@ -16,15 +16,13 @@
 namespace pawnloft::platform {
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
 // The UTF-8 components of a program path; empty components are dropped.
 std::vector<std::string> Components(std::string_view path) {
   std::vector<std::string> components;
   std::size_t start = 0;
   while (start < path.size()) {
     std::size_t end = start;
-    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    while (end < path.size() && !IsPathSeparator(path[end])) ++end;
     if (end > start) components.push_back(Cp437ToUtf8(path.substr(start, end - start)));
     start = end + 1;
   }
@@ -40,18 +38,10 @@ std::string Join(const std::string& directory, const std::string& name) {
 // 0, or the errno of a failed stat.
 int StatPath(const std::string& path, struct stat& status) { return ::stat(path.c_str(), &status) == 0 ? 0 : errno; }
 
-// The directory text of a program path (up to its last separator) and the
-// name after it.
-std::pair<std::string_view, std::string_view> SplitName(std::string_view path) {
-  const auto afterLastSeparator = std::find_if(path.rbegin(), path.rend(), IsSeparator).base();
-  const auto nameStart = static_cast<std::size_t>(afterLastSeparator - path.begin());
-  return {path.substr(0, nameStart), path.substr(nameStart)};
-}
-
 }  // namespace
 
 std::string PathResolver::File(std::string_view path) {
-  const auto [directoryText, name] = SplitName(path);
+  const auto [directoryText, name] = SplitAtLastSeparator(path);
   std::string directory;
   std::string file = Resolve(path, false, &directory);
   if (!name.empty()) Remember(directoryText, std::move(directory));
@@ -62,7 +52,7 @@ std::string PathResolver::Directory(std::string_view path) { return Resolve(path
 
 int PathResolver::Open(std::string_view path, int flags, unsigned mode) {
   if (path.find('\0') != std::string_view::npos) Fail(error::kBadFileName);
-  const auto [directoryText, name] = SplitName(path);
+  const auto [directoryText, name] = SplitAtLastSeparator(path);
   if (!name.empty()) {
     if (const std::optional<int> fd = OpenInKnownDirectory(directoryText, name, flags, mode)) return *fd;
   }
@@ -117,11 +107,11 @@ std::optional<int> PathResolver::OpenInKnownDirectory(std::string_view directory
 std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, std::string* directoryPart) {
   if (path.find('\0') != std::string_view::npos) Fail(error::kBadFileName);
   const std::vector<std::string> components = Components(path);
-  if (components.empty() && !lastIsDirectory && (path.empty() || !IsSeparator(path.front()))) {
+  if (components.empty() && !lastIsDirectory && (path.empty() || !IsPathSeparator(path.front()))) {
     Fail(error::kBadFileName);
   }
 
-  std::string resolved = !path.empty() && IsSeparator(path.front()) ? "/" : "";
+  std::string resolved = !path.empty() && IsPathSeparator(path.front()) ? "/" : "";
   for (std::size_t i = 0; i < components.size(); ++i) {
     const std::string directory = resolved.empty() ? "." : resolved;
     const bool mustBeDirectory = lastIsDirectory || i + 1 < components.size();

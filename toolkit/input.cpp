@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/keys.h"
 #include "core/numbers.h"
+#include "core/text.h"
 #include "toolkit/typed_line.h"
 
 namespace pawnloft {
@@ -68,7 +69,7 @@ void AskDirectory(Screen& screen, std::string& directory) {
   }
   // "/" is this system's own separator, so a directory typed with it already
   // ends as it should.
-  if (directory.empty() || (directory.back() != '\\' && directory.back() != '/')) directory += '\\';
+  if (directory.empty() || !IsPathSeparator(directory.back())) directory += '\\';
   if (directory == "\\") directory.clear();
 }
 
