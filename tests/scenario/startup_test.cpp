@@ -1,6 +1,8 @@
 // Start-up, the welcome frame, the date prompt and the exit.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/scenario.h"
 #include "support/screen_text.h"
 
@@ -25,6 +27,35 @@ TEST(Startup, WelcomeFrameShowsDirectoryClubAndDate) {
   EXPECT_EQ(s.AttributeAt(2, 10), 14 + 16 * 1);
   EXPECT_EQ(s.program().ClubInfo.memberCount, 2);
   EXPECT_EQ(s.program().MemberTable[2].Name(), "Brown, Bob");
+}
+
+// The tail is the prefix of the data files as typed: only the leading blanks
+// go and only a to z change, so a trailing blank runs into the file name.
+TEST(Startup, TheCommandTailBecomesTheDataDirectory) {
+  struct Case {
+    const char* tail;
+    const char* directory;
+    bool found;
+  };
+  for (const Case& c : {Case{"  club/", "CLUB/", true}, Case{"./cLub/", "./CLUB/", true},
+                        Case{"club/ ", "CLUB/ ", false}, Case{"club", "CLUB", false}}) {
+    SCOPED_TRACE(c.tail);
+    Scenario s;
+    s.WriteClub(kTwoMembers);
+    s.Run(c.tail);
+    EXPECT_EQ(s.program().DataDirectory, c.directory);
+    EXPECT_EQ(s.program().ClubInfo.memberCount, c.found ? 2 : 0);
+    EXPECT_EQ(s.Row(7, 24, 67) == "PAWNLOFT.DAT not found in default directory!", !c.found);
+  }
+}
+
+TEST(Startup, WithoutATailTheClubIsTheOneInTheCurrentDirectory) {
+  Scenario s;
+  s.WriteFile("PAWNLOFT.DAT", ClubFileBytes("Home Club", "01-02-2027", {}));
+  s.Run("");
+  EXPECT_EQ(s.program().DataDirectory, "");
+  EXPECT_EQ(s.Row(2), Overlay(BoxMiddle(1, 80), 10, "Directory = "));
+  EXPECT_EQ(s.Row(3, 10, 30), "Club = Home Club     ");
 }
 
 TEST(Startup, EnterKeepsTheDateAndATypedKeyStartsANewOne) {
