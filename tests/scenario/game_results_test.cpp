@@ -89,6 +89,36 @@ TEST(GameResults, AClubGameShowsBothChangesAndAppendsToBothHistories) {
   EXPECT_EQ(Number(s, 2, field::kClubGames), 12);
 }
 
+// The game type is asked in its own window for the pair; the closing menu
+// comes up in red at the left once the pair entry is quit.
+TEST(GameResults, TheGameTypeAndTheClosingMenuStandInTheirWindows) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  PlayPair(s, "1", "2", "N");
+  s.Type("1").Enter().Enter().Type("x");
+  s.Enter().Type("A");
+  EXPECT_FALSE(RunGameResults(s));
+
+  const platform::Frame typeAsked = FrameShowing(s, 11, "(N)ormal");
+  EXPECT_EQ(RowText(typeAsked, 10, 60, 80), Overlay(BoxTop(60, 80), 6, "Game type"));
+  EXPECT_EQ(RowText(typeAsked, 11, 60, 80), Overlay(BoxMiddle(60, 80), 3, "(N)ormal"));
+  EXPECT_EQ(RowText(typeAsked, 12, 60, 80), Overlay(BoxMiddle(60, 80), 3, "(S)peed"));
+  EXPECT_EQ(RowText(typeAsked, 13, 60, 80), BoxBottom(60, 80));
+  EXPECT_EQ(Attribute(typeAsked, 13, 70), 3 + 16 * 1);
+
+  const platform::Frame shown = FrameShowing(s, 18, "Press any key");
+  EXPECT_EQ(Attribute(shown, 16, 23), 14 + 16 * 4);
+  EXPECT_EQ(Attribute(shown, 17, 28), 14 + 16 * 4);
+
+  const platform::Frame closing = FrameShowing(s, 16, "(M)ore game results");
+  EXPECT_EQ(RowText(closing, 15, 5, 30), BoxTop(5, 30));
+  EXPECT_EQ(RowText(closing, 16, 5, 30), Overlay(BoxMiddle(5, 30), 3, "(M)ore game results"));
+  EXPECT_EQ(RowText(closing, 17, 5, 30), Overlay(BoxMiddle(5, 30), 3, "(S)et new ratings"));
+  EXPECT_EQ(RowText(closing, 18, 5, 30), Overlay(BoxMiddle(5, 30), 3, "(A)bort ratings change"));
+  EXPECT_EQ(RowText(closing, 19, 5, 30), BoxBottom(5, 30));
+  EXPECT_EQ(Attribute(closing, 19, 15), 7 + 16 * 4);
+}
+
 TEST(GameResults, ASpeedGameAsksBothPointsAndRecordsTheSharesAsPercentages) {
   Scenario s;
   s.WriteClub(kMembers);
