@@ -1,5 +1,9 @@
 #include "core/text_reader.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "core/failure.h"
 
 namespace pawnloft {
@@ -8,6 +12,26 @@ namespace {
 constexpr char kEndOfText = '\x1a';
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The first CR or LF in [from, end), or end.  Lines are short but many, so
+// the search tests eight bytes at a time: a byte equal to the one sought
+// becomes a zero byte after the exclusive or, and the lowest zero byte of a
+// word sets the lowest high bit of `zeroBytes` (bits above it may be wrong,
+// bits below it are not).  Words are read in memory order, lowest byte first.
+const char* FindLineEnd(const char* from, const char* end) {
+  static_assert(std::endian::native == std::endian::little);
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  const auto zeroBytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighBits; };
+  for (; end - from >= 8; from += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, from, sizeof word);
+    const std::uint64_t hits = zeroBytes(word ^ (kOnes * '\r')) | zeroBytes(word ^ (kOnes * '\n'));
+    if (hits != 0) return from + std::countr_zero(hits) / 8;
+  }
+  while (from != end && !IsLineEnd(*from)) ++from;
+  return from;
+}
 
 }  // namespace
 
@@ -22,9 +46,9 @@ void TextReader::SkipLineEnd() {
 
 std::string_view TextReader::ReadLineView() {
   if (AtEnd()) Fail(error::kInputPastEnd);
-  const std::size_t start = position_;
-  while (position_ < contents_.size() && !IsLineEnd(contents_[position_])) ++position_;
-  const std::string_view line = std::string_view(contents_).substr(start, position_ - start);
+  const char* const start = contents_.data() + position_;
+  const std::string_view line(start, static_cast<std::size_t>(FindLineEnd(start, contents_.data() + contents_.size()) - start));
+  position_ += line.size();
   SkipLineEnd();
   return line;
 }

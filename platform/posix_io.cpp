@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -96,15 +97,24 @@ int WriteAll(int fd, std::string_view bytes, std::size_t* written) {
 }
 
 int ReadAll(int fd, std::string& out) {
-  char buffer[65536];
+  // The bytes go straight into `out`.  A file whose size is known gets room
+  // for all of it at once, and a byte more, so that the read meeting its end
+  // needs no more room.
+  constexpr std::size_t kChunk = 65536;
+  struct stat status {};
+  const bool sized = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
+  std::size_t used = out.size();
+  out.resize(used + (sized ? static_cast<std::size_t>(status.st_size) + 1 : kChunk));
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return errno;
+    if (used == out.size()) out.resize(2 * out.size());
+    const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
+    if (got < 0 && errno == EINTR) continue;
+    const int error = got < 0 ? errno : 0;
+    if (got <= 0) {
+      out.resize(used);
+      return error;
     }
-    if (got == 0) return 0;
-    out.append(buffer, static_cast<std::size_t>(got));
+    used += static_cast<std::size_t>(got);
   }
 }
 

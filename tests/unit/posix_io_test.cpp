@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/child_run.h"
 #include "support/temporary_directory.h"
@@ -88,6 +90,54 @@ TEST(WriteAll, TellsHowManyBytesGotThrough) {
               c.written)
         << c.what;
   }
+}
+
+// Whatever the source tells of its size, every byte is read and appended
+// after what `out` already holds: files of known size, empty files, pipes
+// longer than one read, and files that report no size at all.
+TEST(ReadAll, ReadsEverySourceToItsEnd) {
+  testing_support::TemporaryDirectory dir;
+  const std::string big(200'000, 'x');
+  const auto fileWith = [&dir](const std::string& name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+    return UniqueFd(OpenPath(dir / name, O_RDONLY));
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {{"a club file", "Club\r\n12-23-2026\r\n0 \r\n"}, {"an empty file", ""}, {"a long file", big}};
+  for (const Case& c : cases) {
+    const UniqueFd fd = fileWith("file.txt", c.bytes);
+    std::string out = "before:";
+    EXPECT_EQ(ReadAll(fd.Get(), out), 0) << c.what;
+    EXPECT_EQ(out, "before:" + c.bytes) << c.what;
+  }
+
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  std::thread writer([&] {
+    WriteAll(ends[1], big);
+    ::close(ends[1]);
+  });
+  const UniqueFd reading(ends[0]);
+  std::string fromPipe;
+  EXPECT_EQ(ReadAll(reading.Get(), fromPipe), 0);
+  writer.join();
+  EXPECT_EQ(fromPipe, big);
+
+  const UniqueFd status(OpenPath("/proc/self/status", O_RDONLY));
+  std::string fromProc;
+  EXPECT_EQ(ReadAll(status.Get(), fromProc), 0);
+  EXPECT_EQ(fromProc.rfind("Name:", 0), 0u);
+}
+
+TEST(ReadAll, AFailedReadKeepsWhatWasThereAndTellsTheError) {
+  testing_support::TemporaryDirectory dir;
+  const UniqueFd directory(OpenPath(dir.Path().string(), O_RDONLY | O_DIRECTORY));
+  std::string out = "kept";
+  EXPECT_EQ(ReadAll(directory.Get(), out), EISDIR);
+  EXPECT_EQ(out, "kept");
 }
 
 }  // namespace

@@ -46,6 +46,24 @@ TEST(TextReader, AnEmptyLastLineIsStillALine) {
   EXPECT_TRUE(reader.AtEnd());
 }
 
+// Line ends are found wherever they stand, also past the first eight bytes
+// of a line and among bytes close to CR and LF in value.
+TEST(TextReader, FindsLineEndsAtEveryPositionAndAmongNearbyBytes) {
+  using namespace std::string_literals;
+  const std::string filler = "\x0b\x0c\x0e\x8a\x8d\xff\x00"
+                             "ab9,\" \x09\x1b\xe9\x80"s;
+  for (std::size_t length = 0; length <= filler.size() + 8; ++length) {
+    std::string line;
+    while (line.size() < length) line += filler[line.size() % filler.size()];
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+      TextReader reader(line + end + line + end + "last");
+      EXPECT_EQ(reader.ReadLine(), line) << length;
+      EXPECT_EQ(reader.ReadLine(), line) << length;
+      EXPECT_EQ(reader.ReadLine(), "last") << length;
+    }
+  }
+}
+
 TEST(TextReader, ControlZEndsTheText) {
   TextReader reader("club\r\n\x1a garbage");
   EXPECT_EQ(reader.ReadLine(), "club");
