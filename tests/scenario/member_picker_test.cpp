@@ -116,14 +116,31 @@ TEST(MemberList, PagingKeysMoveTheStartFromTheFirstMemberNotShown) {
   }
 }
 
+// A full table's last page ends at the last row of the table, which is never
+// read past.
 TEST(MemberList, TheLastPageShowsTheLastThirtyOneWithoutMore) {
-  Scenario s;
-  s.WriteClub(NumberedMembers(100));
-  s.Press(keys::kEnd).Enter();
-  Pick(s);
-  EXPECT_EQ(ScreenRow(s, 8), Overlay(Overlay(Overlay(kRowInside, 5, "0 ) Quit"), 32, "  85 ) Member 085"), 62, " 101 ) All"));
-  EXPECT_EQ(ScreenRow(s, 23), Overlay(Overlay(kRowInside, 2, "  84 ) Member 084"), 32, " 100 ) Member 100"));
-  EXPECT_EQ(ScreenRow(s, 24), Overlay(kRowInside, 11, "Edit member #"));
+  struct LastPageCase {
+    int count;
+    const char* secondColumnTop;
+    const char* all;
+    const char* firstColumnBottom;
+    const char* last;
+  };
+  const std::vector<LastPageCase> cases = {
+      {100, "  85 ) Member 085", " 101 ) All", "  84 ) Member 084", " 100 ) Member 100"},
+      {500, " 485 ) Member 485", " 501 ) All", " 484 ) Member 484", " 500 ) Member 500"},
+  };
+  for (const LastPageCase& c : cases) {
+    Scenario s;
+    s.WriteClub(NumberedMembers(c.count));
+    s.Press(keys::kEnd).Enter();
+    EXPECT_EQ(Pick(s), 0) << c.count;
+    EXPECT_EQ(ScreenRow(s, 8), Overlay(Overlay(Overlay(kRowInside, 5, "0 ) Quit"), 32, c.secondColumnTop), 62, c.all))
+        << c.count;
+    EXPECT_EQ(ScreenRow(s, 23), Overlay(Overlay(kRowInside, 2, c.firstColumnBottom), 32, c.last)) << c.count;
+    EXPECT_EQ(ScreenRow(s, 24), Overlay(kRowInside, 11, "Edit member #")) << c.count;
+    EXPECT_EQ(s.program().ListPosition, c.count + 1) << c.count;
+  }
 }
 
 struct ChoiceCase {
