@@ -28,7 +28,7 @@ struct SavedClub {
     bytes = local.files.ReadFile(kFileOnDisk);
   }
 
-  ScratchDirectory scratch;
+  ScratchDirectory& scratch = SharedScratchDirectory();
   LocalProgram local;
   std::string bytes;
 };

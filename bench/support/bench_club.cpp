@@ -40,6 +40,11 @@ ScratchDirectory::~ScratchDirectory() {
   std::filesystem::current_path(previous_, ignored);
 }
 
+ScratchDirectory& SharedScratchDirectory() {
+  static ScratchDirectory scratch;
+  return scratch;
+}
+
 void FillClub(Program& p, int count) {
   constexpr std::array<std::string_view, 10> kSurnames = {"Adams", "Baker", "Clark", "Davis", "Evans",
                                                           "Ford",  "Green", "Hall",  "Irwin", "Jones"};

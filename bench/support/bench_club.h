@@ -29,6 +29,11 @@ class ScratchDirectory {
   std::filesystem::path previous_;
 };
 
+// The one scratch directory of the benchmark program, made on first use.
+// The benchmarks name their files relative to the current directory, so a
+// second scratch directory would move the files of the first under them.
+ScratchDirectory& SharedScratchDirectory();
+
 // The club directory as the command line names it: in capitals, while the
 // directory on disk is "club", so every path goes through the case lookup the
 // way it does in use.
