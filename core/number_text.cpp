@@ -63,6 +63,24 @@ void AppendExponentForm(std::string& text, std::string_view digits, int firstExp
   text.append(std::begin(exponent), std::to_chars(std::begin(exponent), std::end(exponent), magnitude).ptr);
 }
 
+// Values that are a whole number of units, tenths, ... or ten-millionths,
+// with seven digits at most (ratings, games, points in halves and quarters),
+// are their own digits and skip the rounding to seven significant digits.
+// Each step of the scaling is exact: a float's 24 bits and the 17 of 5^7
+// fit a double.  False, with nothing appended, for any other value.
+bool AppendExactFixedForm(std::string& text, float magnitude) {
+  double scaled = magnitude;
+  for (int decimals = 0; decimals <= kSignificantDigits && scaled < kSevenDigitLimit; ++decimals, scaled *= 10) {
+    if (std::trunc(scaled) == scaled) {
+      char digits[kSignificantDigits];
+      const auto written = std::to_chars(std::begin(digits), std::end(digits), static_cast<long>(scaled));
+      AppendFixedForm(text, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), -decimals);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void AppendNumberText(std::string& text, float value) {
@@ -74,14 +92,7 @@ void AppendNumberText(std::string& text, float value) {
   // takes them for an overflow wherever they come from.
   if (!std::isfinite(value)) Fail(error::kOverflow);
   text += value < 0.0f ? '-' : ' ';
-  // Whole numbers below 10^7 (ratings, games, counts) are their own digits;
-  // they skip the rounding to seven significant digits.
-  if (const float magnitude = std::fabs(value); magnitude < kSevenDigitLimit && std::trunc(magnitude) == magnitude) {
-    char digits[kSignificantDigits];
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), static_cast<long>(magnitude));
-    text.append(std::begin(digits), written.ptr);
-    return;
-  }
+  if (AppendExactFixedForm(text, std::fabs(value))) return;
   const Decimal decimal = ToDecimal(std::fabs(static_cast<double>(value)));
   const int lastExponent = decimal.firstExponent - (decimal.count - 1);
   if (std::abs(lastExponent) <= kSignificantDigits && decimal.count + lastExponent <= kSignificantDigits) {

@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{0.6f, " .6"}, NumberCase{-0.25f, "-.25"}, NumberCase{1234567.0f, " 1234567"},
                     NumberCase{9999999.0f, " 9999999"}, NumberCase{1e-7f, " .0000001"},
                     NumberCase{1.5e-7f, " 1.5E-07"}, NumberCase{0.1f, " .1"}, NumberCase{100.25f, " 100.25"},
-                    NumberCase{1600.0f, " 1600"}, NumberCase{2.5f, " 2.5"}, NumberCase{3.14159274f, " 3.141593"}));
+                    NumberCase{1600.0f, " 1600"}, NumberCase{2.5f, " 2.5"}, NumberCase{3.14159274f, " 3.141593"},
+                    NumberCase{0.0078125f, " .0078125"}, NumberCase{123456.5f, " 123456.5"},
+                    NumberCase{-1234.125f, "-1234.125"}, NumberCase{1234567.5f, " 1234568"},
+                    NumberCase{0.00390625f, " 3.90625E-03"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Exponent, NumberTextTest,
