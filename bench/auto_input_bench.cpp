@@ -37,6 +37,7 @@ void PostAutoInputFile(benchmark::State& state) {
   ClubWithHistories& club = SharedClubWithHistories();
   Program& p = club.local.program;
   WriteGamesFile(p);
+  SettleDisk();
   for (auto _ : state) {
     // AUTO as the first player, the file, normal games; then Enter to quit
     // the pairs, and the closing menu left with "Abort ratings change": every

@@ -97,6 +97,7 @@ BENCHMARK(ReadRawAndKeepLines);
 
 void SaveClubData(benchmark::State& state) {
   SavedClub& club = Club();
+  SettleDisk();
   for (auto _ : state) pawnloft::SaveClubData(club.local.program, kClubDirectory);
   CountBytes(state, club);
 }
@@ -114,6 +115,7 @@ void WriteRaw(const std::string& path, const std::string& bytes, bool durable) {
 // for a crash half-way.
 void WriteRawBytes(benchmark::State& state) {
   SavedClub& club = Club();
+  SettleDisk();
   for (auto _ : state) WriteRaw(kFileOnDisk, club.bytes, false);
   CountBytes(state, club);
 }
@@ -123,6 +125,7 @@ BENCHMARK(WriteRawBytes);
 // renamed over it, and the directory synced.
 void ReplaceRawBytes(benchmark::State& state) {
   SavedClub& club = Club();
+  SettleDisk();
   for (auto _ : state) {
     WriteRaw("club/raw.tmp", club.bytes, true);
     Check(::rename("club/raw.tmp", kFileOnDisk) == 0, "rename");

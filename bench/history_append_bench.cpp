@@ -27,6 +27,7 @@ int OpponentOfAppend(int append) { return (append * 7 + 3) % kMembers + 1; }
 
 void AppendGameRecords(benchmark::State& state) {
   Program& p = Club().local.program;
+  SettleDisk();
   for (auto _ : state) {
     for (int append = 0; append < kAppends; ++append) {
       p.CurrentMember = static_cast<std::int16_t>(MemberOfAppend(append));
@@ -40,6 +41,7 @@ BENCHMARK(AppendGameRecords)->Unit(benchmark::kMillisecond);
 void AppendLinesRaw(benchmark::State& state) {
   const std::vector<std::string>& paths = Club().pathsOnDisk;
   const std::string line = "\"12-23-2026\",\" 1\",\"CLUB\",1500,\"Adams001, John\",1600,20\r\n";
+  SettleDisk();
   for (auto _ : state) {
     for (int append = 0; append < kAppends; ++append) {
       const int fd = ::open(paths[static_cast<std::size_t>(MemberOfAppend(append) - 1)].c_str(),

@@ -30,6 +30,8 @@ std::string ReadRawFile(const char* path) {
   return bytes;
 }
 
+void SettleDisk() { ::sync(); }
+
 ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()) {
   std::filesystem::create_directory(Path() / kClubDirectoryOnDisk);
   std::filesystem::current_path(Path());

@@ -42,6 +42,11 @@ inline constexpr char kClubDirectoryOnDisk[] = "club/";
 
 using testing_support::LocalProgram;
 
+// Writes back whatever earlier benchmarks left unwritten, so that a
+// benchmark that writes does not pay for the writes of the one before it.
+// Called before each repetition of such a benchmark, outside its timing.
+void SettleDisk();
+
 // The bytes of a file by bare system calls: open, one read, close.
 std::string ReadRawFile(const char* path);
 
