@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "core/failure.h"
 #include "platform/buffered_writer.h"
@@ -183,13 +184,24 @@ std::string TemporaryName(const std::string& directory, int attempt) {
   return directory == "/" ? "/" + name : directory + "/" + name;
 }
 
+// A file reached through symbolic links is replaced where it lies, so that
+// the links keep leading to the saved data.  A link that leads nowhere is
+// replaced itself.
+std::string FileBehindLinks(const std::string& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+  return resolved ? std::string(resolved.get()) : path;
+}
+
 }  // namespace
 
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd) { return std::make_unique<InPlaceFile>(std::move(fd)); }
 
 std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd) { return std::make_unique<AppendFile>(std::move(fd)); }
 
-std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target) {
+std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path) {
+  const std::string target = FileBehindLinks(path);
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   if (!replacing && errno != ENOENT) FailFile(errno);

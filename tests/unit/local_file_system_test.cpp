@@ -334,6 +334,23 @@ TEST_F(LocalFiles, AReplacementThatFailsLeavesTheOldFileAlone) {
   }
 }
 
+// A club file kept elsewhere and linked into the data directory is saved
+// where it lies; the links stay links, and no temporary file is left.
+TEST_F(LocalFiles, AReplacementThroughALinkSavesTheFileItLeadsTo) {
+  dir.WriteFile("elsewhere/pawnloft.dat", "old club");
+  dir.WriteFile("club/notes.txt", "old notes");
+  std::filesystem::create_symlink("../elsewhere/pawnloft.dat", dir.Path() / "club/pawnloft.dat");
+  std::filesystem::create_symlink("notes.txt", dir.Path() / "club/notes.lnk");
+  Write(files.OpenReplacement(At("club/PAWNLOFT.DAT")), "new club");
+  Write(files.OpenReplacement(At("club/notes.lnk")), "new notes");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "club/pawnloft.dat"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "club/notes.lnk"));
+  EXPECT_EQ(dir.ReadFile("elsewhere/pawnloft.dat"), "new club");
+  EXPECT_EQ(dir.ReadFile("club/notes.txt"), "new notes");
+  EXPECT_EQ(dir.Entries("elsewhere"), Names{"pawnloft.dat"});
+  EXPECT_EQ(dir.Entries("club"), (Names{"notes.lnk", "notes.txt", "pawnloft.dat"}));
+}
+
 TEST_F(LocalFiles, ListsTheRegularFilesOfADirectory) {
   dir.WriteFile("club/smith.dat", "");
   dir.WriteFile("club/JONES.DAT", "");
