@@ -16,17 +16,12 @@
 namespace pawnloft::bench {
 namespace {
 
-constexpr int kGames = 10'000;
-constexpr char kGamesFile[] = "games.txt";
-
-int FirstPlayer(int game) { return game % MemberCapacity + 1; }
-// Never the first player: 6 * game + 3 is odd, so never a multiple of 500.
-int SecondPlayer(int game) { return (game * 7 + 3) % MemberCapacity + 1; }
+constexpr char kBenchGamesFile[] = "games.txt";
 
 void WriteGamesFile(const Program& p) {
   static constexpr const char* kScores[] = {"1", ".5", "0"};
-  std::ofstream file(kGamesFile, std::ios::binary);
-  for (int game = 0; game < kGames; ++game) {
+  std::ofstream file(kBenchGamesFile, std::ios::binary);
+  for (int game = 0; game < kBenchGames; ++game) {
     file << p.MemberTable[FirstPlayer(game)].Name() << "\r\n"
          << p.MemberTable[SecondPlayer(game)].Name() << "\r\n"
          << kScores[game % 3] << "\r\n";
@@ -43,12 +38,12 @@ void PostAutoInputFile(benchmark::State& state) {
     // the pairs, and the closing menu left with "Abort ratings change": every
     // game is posted by then, and the club save that "Set new ratings" would
     // add (measured on its own, with its syncs) stays out of the figure.
-    p.AutoInputFileName = kGamesFile;
+    p.AutoInputFileName = kBenchGamesFile;
     club.local.console.Type("AUTO\r\rN\rA");
     GameResults(p);
     if (club.local.console.KeysLeft() != 0) throw std::runtime_error("the command ended early");
   }
-  state.SetItemsProcessed(state.iterations() * kGames);
+  state.SetItemsProcessed(state.iterations() * kBenchGames);
 }
 BENCHMARK(PostAutoInputFile)->Unit(benchmark::kMillisecond);
 

@@ -17,13 +17,9 @@
 namespace pawnloft::bench {
 namespace {
 
-constexpr int kMembers = MemberCapacity;
-constexpr int kAppends = 20'000;
+constexpr int kAppends = 2 * kBenchGames;
 
 ClubWithHistories& Club() { return SharedClubWithHistories(); }
-
-int MemberOfAppend(int append) { return append % kMembers + 1; }
-int OpponentOfAppend(int append) { return (append * 7 + 3) % kMembers + 1; }
 
 void AppendGameRecords(benchmark::State& state) {
   Program& p = Club().local.program;

@@ -26,6 +26,13 @@ ClubWithHistories::ClubWithHistories() {
   }
 }
 
+int FirstPlayer(int game) { return game % MemberCapacity + 1; }
+// Never the first player: 6 * game + 3 is odd, so never a multiple of 500.
+int SecondPlayer(int game) { return (game * 7 + 3) % MemberCapacity + 1; }
+
+int MemberOfAppend(int append) { return append % 2 == 0 ? FirstPlayer(append / 2) : SecondPlayer(append / 2); }
+int OpponentOfAppend(int append) { return append % 2 == 0 ? SecondPlayer(append / 2) : FirstPlayer(append / 2); }
+
 ClubWithHistories& SharedClubWithHistories() {
   static ClubWithHistories club;
   return club;
