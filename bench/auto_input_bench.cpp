@@ -16,11 +16,11 @@
 namespace pawnloft::bench {
 namespace {
 
-constexpr char kBenchGamesFile[] = "games.txt";
+constexpr char kGamesFile[] = "games.txt";
 
 void WriteGamesFile(const Program& p) {
   static constexpr const char* kScores[] = {"1", ".5", "0"};
-  std::ofstream file(kBenchGamesFile, std::ios::binary);
+  std::ofstream file(kGamesFile, std::ios::binary);
   for (int game = 0; game < kBenchGames; ++game) {
     file << p.MemberTable[FirstPlayer(game)].Name() << "\r\n"
          << p.MemberTable[SecondPlayer(game)].Name() << "\r\n"
@@ -38,7 +38,7 @@ void PostAutoInputFile(benchmark::State& state) {
     // the pairs, and the closing menu left with "Abort ratings change": every
     // game is posted by then, and the club save that "Set new ratings" would
     // add (measured on its own, with its syncs) stays out of the figure.
-    p.AutoInputFileName = kBenchGamesFile;
+    p.AutoInputFileName = kGamesFile;
     club.local.console.Type("AUTO\r\rN\rA");
     GameResults(p);
     if (club.local.console.KeysLeft() != 0) throw std::runtime_error("the command ended early");

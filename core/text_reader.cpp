@@ -47,7 +47,8 @@ void TextReader::SkipLineEnd() {
 std::string_view TextReader::ReadLineView() {
   if (AtEnd()) Fail(error::kInputPastEnd);
   const char* const start = contents_.data() + position_;
-  const std::string_view line(start, static_cast<std::size_t>(FindLineEnd(start, contents_.data() + contents_.size()) - start));
+  const char* const lineEnd = FindLineEnd(start, contents_.data() + contents_.size());
+  const std::string_view line(start, static_cast<std::size_t>(lineEnd - start));
   position_ += line.size();
   SkipLineEnd();
   return line;
