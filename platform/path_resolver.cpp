@@ -52,19 +52,32 @@ std::string PathResolver::Directory(std::string_view path) { return Resolve(path
 
 int PathResolver::Open(std::string_view path, int flags, unsigned mode) {
   if (path.find('\0') != std::string_view::npos) Fail(error::kBadFileName);
+  // A path opened before is opened as it was then, as an existing file; one
+  // that no longer opens so is looked up again.
+  if (const auto opened = opened_.find(path); opened != opened_.end()) {
+    if (const int fd = OpenPath(opened->second, flags & ~O_CREAT, mode); fd >= 0) return fd;
+    opened_.erase(opened);
+  }
   const auto [directoryText, name] = SplitAtLastSeparator(path);
   if (!name.empty()) {
-    if (const std::optional<int> fd = OpenInKnownDirectory(directoryText, name, flags, mode)) return *fd;
+    if (std::optional<OpenedFile> file = OpenInKnownDirectory(directoryText, name, flags, mode)) {
+      opened_.emplace(path, std::move(file->systemPath));
+      return file->fd;
+    }
   }
 
   std::string directory;
-  const std::string file = Resolve(path, false, &directory);
+  std::string file = Resolve(path, false, &directory);
   const int fd = OpenPath(file, flags, mode);
-  if (fd >= 0 && !name.empty()) Remember(directoryText, std::move(directory));
+  if (fd >= 0 && !name.empty()) {
+    Remember(directoryText, std::move(directory));
+    opened_.emplace(path, std::move(file));
+  }
   return fd;
 }
 
 void PathResolver::Remember(std::string_view directoryText, std::string systemPath) {
+  opened_.clear();
   if (const auto known = known_.find(directoryText); known != known_.end()) {
     known->second = std::move(systemPath);
   } else {
@@ -72,8 +85,9 @@ void PathResolver::Remember(std::string_view directoryText, std::string systemPa
   }
 }
 
-std::optional<int> PathResolver::OpenInKnownDirectory(std::string_view directoryText, std::string_view name,
-                                                      int flags, unsigned mode) {
+std::optional<PathResolver::OpenedFile> PathResolver::OpenInKnownDirectory(std::string_view directoryText,
+                                                                           std::string_view name, int flags,
+                                                                           unsigned mode) {
   const auto known = known_.find(directoryText);
   if (known == known_.end()) return std::nullopt;
   // Only opening an existing file is sure to mean what the long way would;
@@ -82,8 +96,11 @@ std::optional<int> PathResolver::OpenInKnownDirectory(std::string_view directory
   const std::string& directory = known->second;
   const std::string& listed = directory.empty() ? kCurrentDirectory : directory;
   const std::string wanted = Cp437ToUtf8(name);
-  const auto openExisting = [&](const std::string& spelling) {
-    return OpenPath(Join(directory, spelling), flags & ~O_CREAT, mode);
+  const auto openExisting = [&](const std::string& spelling) -> std::optional<OpenedFile> {
+    std::string systemPath = Join(directory, spelling);
+    const int fd = OpenPath(systemPath, flags & ~O_CREAT, mode);
+    if (fd < 0) return std::nullopt;
+    return OpenedFile{fd, std::move(systemPath)};
   };
   // A spelling from the kept listing that still opens is taken without
   // looking at the directory again.  This trusts that no case twin before it
@@ -93,15 +110,14 @@ std::optional<int> PathResolver::OpenInKnownDirectory(std::string_view directory
   // when a name is not in it or a spelling from it no longer opens.
   std::optional<std::string> failedSpelling;
   if (const std::string* kept = cache_.KeptCaseVariant(listed, wanted)) {
-    if (const int fd = openExisting(*kept); fd >= 0) return fd;
+    if (std::optional<OpenedFile> file = openExisting(*kept)) return file;
     failedSpelling = *kept;
   }
   // The same one of a name's case twins as the long way finds: the first
   // spelling on disk in byte order.
   const auto variant = cache_.FindCaseVariant(listed, wanted);
   if (!variant || variant == failedSpelling) return std::nullopt;
-  if (const int fd = openExisting(*variant); fd >= 0) return fd;
-  return std::nullopt;
+  return openExisting(*variant);
 }
 
 std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, std::string* directoryPart) {

@@ -25,7 +25,8 @@ class PathResolver {
   std::string Directory(std::string_view path);
   // Opens the file `path` names as File() finds it, with open(2)'s flags; -1
   // with errno set when the system refuses.  An existing file of a directory
-  // found before is opened without looking up the directory again.
+  // found before is opened without looking up the directory again, and a
+  // file opened before by the system path it was opened by.
   int Open(std::string_view path, int flags, unsigned mode);
 
  private:
@@ -38,10 +39,14 @@ class PathResolver {
   // `directoryPart`, when given, receives the system path of the directory
   // the last component is in ("" for the current directory).
   std::string Resolve(std::string_view path, bool lastIsDirectory, std::string* directoryPart = nullptr);
+  struct OpenedFile {
+    int fd;
+    std::string systemPath;
+  };
   // The file opened through the directory found before, when that still
   // works; nothing when the long way must be taken.
-  std::optional<int> OpenInKnownDirectory(std::string_view directoryText, std::string_view name, int flags,
-                                          unsigned mode);
+  std::optional<OpenedFile> OpenInKnownDirectory(std::string_view directoryText, std::string_view name, int flags,
+                                                 unsigned mode);
   void Remember(std::string_view directoryText, std::string systemPath);
 
   DirectoryCache cache_;
@@ -50,6 +55,10 @@ class PathResolver {
   // and finds otherwise: like the kept listings, it trusts that no other
   // spelling of a directory turns up meanwhile (this program makes none).
   std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> known_;
+  // The system path each file path was last opened by, tried first on the
+  // next open of that path.  A directory found anew may change what a path
+  // means, so every change to `known_` drops them all.
+  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> opened_;
 };
 
 // The directory part of a system path ("." when there is none).
