@@ -123,20 +123,16 @@ std::int16_t MemberNameFinder::Find(std::string_view text, std::int16_t defaultM
   // around that place.
   const auto place = std::lower_bound(sorted_.begin(), sorted_.end(), wanted,
                                       [](const Entry& entry, const std::string& t) { return entry.name < t; });
-  std::size_t best = 0;
-  if (place != sorted_.begin()) best = shared(*std::prev(place));
-  if (place != sorted_.end()) best = std::max(best, shared(*place));
+  const std::size_t before = place == sorted_.begin() ? 0 : shared(*std::prev(place));
+  const std::size_t after = place == sorted_.end() ? 0 : shared(*place);
+  const std::size_t best = std::max(before, after);
   if (best == 0) return defaultMember;
 
-  std::int16_t found = defaultMember;
-  bool any = false;
-  const auto consider = [&](const Entry& entry) {
-    if (!any || entry.member < found) found = entry.member;
-    any = true;
-  };
-  for (auto at = place; at != sorted_.begin() && shared(*std::prev(at)) >= best; --at) consider(*std::prev(at));
-  for (auto at = place; at != sorted_.end() && shared(*at) >= best; ++at) consider(*at);
-  return found;
+  auto first = before == best ? std::prev(place) : place;
+  while (first != sorted_.begin() && shared(*std::prev(first)) >= best) --first;
+  auto last = after == best ? std::next(place) : place;
+  while (last != sorted_.end() && shared(*last) >= best) ++last;
+  return std::min_element(first, last, [](const Entry& a, const Entry& b) { return a.member < b.member; })->member;
 }
 
 void RunAutoInput(Program& p) {
