@@ -32,7 +32,8 @@ std::string& AppendQuoted(std::string& line, std::string_view text) {
 // A whole number without the blank that stands for a plus sign.
 std::string& AppendPlainNumber(std::string& line, std::int16_t value) {
   char digits[kInteger16Width];
-  return line.append(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+  const char* const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  return line.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 std::int16_t ReadWholeNumber(TextReader& reader) { return ToInteger16(LeadingNumber(reader.ReadItem())); }
