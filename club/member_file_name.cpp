@@ -17,10 +17,10 @@ const std::string& CurrentMemberName(const Program& p) { return p.MemberTable[p.
 
 }  // namespace
 
-std::string RecordFileStem(std::string_view name) {
+std::string_view RecordFileStem(std::string_view name) {
   // Without a comma the last character is dropped; an empty name stays empty.
   const std::size_t end = std::min(name.find(','), name.empty() ? 0 : name.size() - 1);
-  return std::string(name.substr(0, std::min(end, kStemLength)));
+  return name.substr(0, std::min(end, kStemLength));
 }
 
 void MemberFileName(Program& p) {

@@ -12,8 +12,9 @@ namespace pawnloft {
 
 // The part of a member's name that goes into the file name: everything before
 // the first comma, or the whole name but its last character when there is no
-// comma; at most 8 characters, in their letter case.
-std::string RecordFileStem(std::string_view name);
+// comma; at most 8 characters, in their letter case.  A view of the
+// beginning of `name`.
+std::string_view RecordFileStem(std::string_view name);
 
 // RecordFileName = DataDirectory + the stem of CurrentMember's name + ".DAT".
 // Touches no file.

@@ -18,7 +18,7 @@ ClubWithHistories::ClubWithHistories() {
   FillClub(p, MemberCapacity);
   p.DataDirectory = kClubDirectory;
   for (int member = 1; member <= MemberCapacity; ++member) {
-    const std::string stem = RecordFileStem(p.MemberTable[member].Name());
+    const std::string stem(RecordFileStem(p.MemberTable[member].Name()));
     const std::string path =
         std::string(kClubDirectoryOnDisk) + (SpeltInCapitals(member) ? UpperCase(stem) : stem) + ".DAT";
     std::ofstream(path, std::ios::binary) << "\"11-30-2026\",\" 1\",\"CLUB\",1500,\"Clark003, Bo\",1450,12\r\n";

@@ -71,7 +71,7 @@ TEST(SampleClub, EveryHistoryFileBelongsToAMemberAndReadsBack) {
   std::set<std::string> historyFiles;
   for (int i = 1; i <= p.ClubInfo.memberCount; ++i) {
     names.insert(p.MemberTable[i].Name());
-    historyFiles.insert(RecordFileStem(p.MemberTable[i].Name()) + ".DAT");
+    historyFiles.insert(std::string(RecordFileStem(p.MemberTable[i].Name())) + ".DAT");
   }
 
   ASSERT_GE(HistoryFileNames().size(), 5u);
