@@ -13,6 +13,8 @@
 namespace pawnloft::bench {
 namespace {
 
+constexpr int kTitleWidth = 32;
+
 class ComparingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -29,7 +31,7 @@ class ComparingReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-28s %14s %14s %8s %s\n", "comparison", "program", "baseline", "ratio", "goal");
+    std::printf("\n%-*s %14s %14s %8s %s\n", kTitleWidth, "comparison", "program", "baseline", "ratio", "goal");
     for (const Comparison& comparison : Comparisons()) Print(comparison);
   }
 
@@ -45,7 +47,7 @@ class ComparingReporter : public benchmark::ConsoleReporter {
       std::snprintf(text, sizeof text, "<= %.1f %s", comparison.goal, ratio <= comparison.goal ? "met" : "MISSED");
       goal = text;
     }
-    std::printf("%-28s %14s %14s %8.2f %s\n", comparison.title.c_str(), Duration(program->second).c_str(),
+    std::printf("%-*s %14s %14s %8.2f %s\n", kTitleWidth, comparison.title.c_str(), Duration(program->second).c_str(),
                 Duration(baseline->second).c_str(), ratio, goal.c_str());
   }
 

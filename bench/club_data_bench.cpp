@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -95,6 +96,37 @@ void ReadRawAndKeepLines(benchmark::State& state) {
 }
 BENCHMARK(ReadRawAndKeepLines);
 
+// The least a loader that fills the table must do: the lines kept as above,
+// and every number line converted by the C++ library, with nothing checked
+// beyond the conversion itself.
+void ReadRawAndConvertLines(benchmark::State& state) {
+  SavedClub& club = Club();
+  constexpr std::size_t kTextsPerMember = 4;
+  constexpr std::size_t kLinesPerMember = 10;
+  std::vector<std::string> texts(2 + kTextsPerMember * kMembers);
+  std::vector<float> numbers(1 + (kLinesPerMember - kTextsPerMember) * kMembers);
+  for (auto _ : state) {
+    const std::string bytes = ReadRawFile(kFileOnDisk);
+    std::size_t line = 0;
+    std::size_t text = 0;
+    std::size_t number = 0;
+    for (std::size_t start = 0, end = bytes.find('\n'); end != std::string::npos;
+         start = end + 1, end = bytes.find('\n', start), ++line) {
+      const bool isText = line < 2 || (line > 2 && (line - 3) % kLinesPerMember < kTextsPerMember);
+      if (isText) {
+        texts[text++].assign(bytes, start, end - start - 1);
+      } else {
+        // The library does not skip the blank before a number.
+        const char* first = bytes.data() + start + (bytes[start] == ' ');
+        Check(std::from_chars(first, bytes.data() + end - 1, numbers[number++]).ec == std::errc(), "number");
+      }
+    }
+    Check(text == texts.size() && number == numbers.size(), "line count");
+  }
+  CountBytes(state, club);
+}
+BENCHMARK(ReadRawAndConvertLines);
+
 void SaveClubData(benchmark::State& state) {
   SavedClub& club = Club();
   SettleDisk();
@@ -140,6 +172,7 @@ BENCHMARK(ReplaceRawBytes);
 const bool registered = Compare({"club data load", "LoadClubData", "ReadRawBytes", 2.0}) &&
                         Compare({"club data load (line split)", "LoadClubData", "ReadRawAndSplitLines", 0}) &&
                         Compare({"club data load (lines kept)", "LoadClubData", "ReadRawAndKeepLines", 0}) &&
+                        Compare({"club data load (lines converted)", "LoadClubData", "ReadRawAndConvertLines", 0}) &&
                         Compare({"club data save (safe)", "SaveClubData", "ReplaceRawBytes", 2.0}) &&
                         Compare({"club data save (bare write)", "SaveClubData", "WriteRawBytes", 0});
 
