@@ -15,7 +15,7 @@
 namespace pawnloft::platform {
 namespace {
 
-class InPlaceFile : public OutputFile {
+class InPlaceFile final : public OutputFile {
  public:
   explicit InPlaceFile(UniqueFd fd) : writer_(std::move(fd)) {}
 
@@ -48,7 +48,7 @@ class InPlaceFile : public OutputFile {
 // file back to the length it had when it was opened, so no torn line runs
 // into the next one appended.  That length is only worked out then, from
 // what this append got onto the file, so a sound append costs nothing for it.
-class AppendFile : public OutputFile {
+class AppendFile final : public OutputFile {
  public:
   explicit AppendFile(UniqueFd fd) : writer_(std::move(fd)) {}
 
@@ -111,7 +111,7 @@ class AppendFile : public OutputFile {
   int failure_ = 0;
 };
 
-class ReplacementFile : public OutputFile {
+class ReplacementFile final : public OutputFile {
  public:
   ReplacementFile(UniqueFd fd, std::string temporary, std::string target)
       : writer_(std::move(fd)), temporary_(std::move(temporary)), target_(std::move(target)) {}
