@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "club/club_data_file.h"
@@ -20,6 +21,12 @@ namespace {
 
 constexpr int kMembers = MemberCapacity;
 constexpr char kFileOnDisk[] = "club/pawnloft.dat";
+// The club file: its name, date and count, then each member's texts followed
+// by the member's numbers.
+constexpr std::size_t kHeadLines = 3;
+constexpr std::size_t kLinesPerMember = 10;
+constexpr std::size_t kTextsPerMember = 4;
+constexpr std::size_t kLinesInFile = kHeadLines + kLinesPerMember * kMembers;
 
 // One club on disk for all these benchmarks.
 struct SavedClub {
@@ -47,6 +54,16 @@ void CountBytes(benchmark::State& state, const SavedClub& club) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(club.bytes.size()));
 }
 
+// Hands every line of `bytes` to `each` without its CR LF, found as a bare
+// loader would: one search for each line end.
+template <typename Each>
+void ForEachLine(const std::string& bytes, Each&& each) {
+  for (std::size_t start = 0, end = bytes.find('\n'); end != std::string::npos;
+       start = end + 1, end = bytes.find('\n', start)) {
+    each(std::string_view(bytes.data() + start, end - start - 1));
+  }
+}
+
 void LoadClubData(benchmark::State& state) {
   SavedClub& club = Club();
   for (auto _ : state) {
@@ -70,8 +87,8 @@ void ReadRawAndSplitLines(benchmark::State& state) {
   for (auto _ : state) {
     const std::string bytes = ReadRawFile(kFileOnDisk);
     std::size_t lines = 0;
-    for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1)) ++lines;
-    Check(lines == 3 + 10 * kMembers, "line count");
+    ForEachLine(bytes, [&lines](std::string_view) { ++lines; });
+    Check(lines == kLinesInFile, "line count");
   }
   CountBytes(state, club);
 }
@@ -82,14 +99,11 @@ BENCHMARK(ReadRawAndSplitLines);
 // member table does from the second load on).
 void ReadRawAndKeepLines(benchmark::State& state) {
   SavedClub& club = Club();
-  std::vector<std::string> kept(3 + 10 * kMembers);
+  std::vector<std::string> kept(kLinesInFile);
   for (auto _ : state) {
     const std::string bytes = ReadRawFile(kFileOnDisk);
     std::size_t line = 0;
-    for (std::size_t start = 0, end = bytes.find('\n'); end != std::string::npos;
-         start = end + 1, end = bytes.find('\n', start)) {
-      kept[line++].assign(bytes, start, end - start - 1);
-    }
+    ForEachLine(bytes, [&](std::string_view text) { kept[line++].assign(text); });
     Check(line == kept.size(), "line count");
   }
   CountBytes(state, club);
@@ -101,26 +115,27 @@ BENCHMARK(ReadRawAndKeepLines);
 // beyond the conversion itself.
 void ReadRawAndConvertLines(benchmark::State& state) {
   SavedClub& club = Club();
-  constexpr std::size_t kTextsPerMember = 4;
-  constexpr std::size_t kLinesPerMember = 10;
-  std::vector<std::string> texts(2 + kTextsPerMember * kMembers);
+  // The count is the one number line among the head lines.
+  std::vector<std::string> texts(kHeadLines - 1 + kTextsPerMember * kMembers);
   std::vector<float> numbers(1 + (kLinesPerMember - kTextsPerMember) * kMembers);
   for (auto _ : state) {
     const std::string bytes = ReadRawFile(kFileOnDisk);
     std::size_t line = 0;
     std::size_t text = 0;
     std::size_t number = 0;
-    for (std::size_t start = 0, end = bytes.find('\n'); end != std::string::npos;
-         start = end + 1, end = bytes.find('\n', start), ++line) {
-      const bool isText = line < 2 || (line > 2 && (line - 3) % kLinesPerMember < kTextsPerMember);
+    ForEachLine(bytes, [&](std::string_view content) {
+      const bool isText = line < kHeadLines ? line < kHeadLines - 1
+                                            : (line - kHeadLines) % kLinesPerMember < kTextsPerMember;
+      ++line;
       if (isText) {
-        texts[text++].assign(bytes, start, end - start - 1);
-      } else {
-        // The library does not skip the blank before a number.
-        const char* first = bytes.data() + start + (bytes[start] == ' ');
-        Check(std::from_chars(first, bytes.data() + end - 1, numbers[number++]).ec == std::errc(), "number");
+        texts[text++].assign(content);
+        return;
       }
-    }
+      // The library does not skip the blank before a number.
+      if (content.starts_with(' ')) content.remove_prefix(1);
+      Check(std::from_chars(content.data(), content.data() + content.size(), numbers[number++]).ec == std::errc(),
+            "number");
+    });
     Check(text == texts.size() && number == numbers.size(), "line count");
   }
   CountBytes(state, club);
