@@ -77,6 +77,8 @@ Location Dispatch(Program& p) {
 
 Location RunMainMenu(Program& p) {
   if (p.InputText == "Q") return ConfirmExit(p) ? Location::kEnd : Location::kMainMenu;
+  // A listing cut short by a failure left its report file or printer job
+  // open; both are finished here.
   CloseReportFile(p.ReportFile);
   p.PrinterOutput.EndJob();
   DrawMainMenu(p);

@@ -44,7 +44,6 @@ void CheckReportFileName(std::string_view name) {
 std::int16_t ChooseDevice(Program& p) {
   return InSection(0, [&] {
     CloseReportFile(p.ReportFile);
-    p.PrinterOutput.EndJob();
     Screen& screen = p.screen;
     const int row = screen.Row();
     const int column = screen.Column();

@@ -16,9 +16,9 @@ inline constexpr std::int16_t kPrinter = 3;
 }  // namespace channel
 
 // Asks for the destination at the cursor and returns its channel number.
-// The report file of an earlier listing is closed first and the printer's
-// job ended; for "F" the named file (or "Temp.prt") is opened, emptied, as it
-// was typed, without the data directory in front.
+// The report file of an earlier listing is closed first; for "F" the named
+// file (or "Temp.prt") is opened, emptied, as it was typed, without the data
+// directory in front.
 std::int16_t ChooseDevice(Program& p);
 
 // The "Select device" window; the choice goes to ReportChannel.

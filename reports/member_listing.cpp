@@ -11,6 +11,13 @@ namespace {
 
 constexpr char kFormFeed[] = "\f";
 
+// A spooler prints a job only once its input ends, so a listing on the
+// printer is handed over as soon as it is complete; a spooler that fails is
+// then reported in the section of the listing it failed to print.
+void HandOverPrinterJob(Program& p) {
+  if (p.ReportChannel == channel::kPrinter) p.PrinterOutput.EndJob();
+}
+
 void WriteHeading(Program& p, const PageLayout& layout, int page) {
   OutputChannel& out = ReportOutput(p);
   out.Zone();
@@ -68,6 +75,7 @@ void ListMembers(Program& p, int column, std::string_view prompt, const std::fun
   if (!AskForMembers(p, column, prompt)) return;
   SelectDevice(p);
   ListChosenMembers(p, showOne);
+  HandOverPrinterJob(p);
 }
 
 void BreakPause(Program& p, int row, int column) {
@@ -111,6 +119,7 @@ void ListClub(Program& p, const PageLayout& layout, const std::function<void()>&
   } else {
     ListInPages(p, layout, showOne);
   }
+  HandOverPrinterJob(p);
 }
 
 void ShowMemberBlock(Program& p, ScreenBlock onScreen, PaperBlock onPaper) {

@@ -100,7 +100,7 @@ TEST(SelectDevice, ATypedNameIsUsedAsTypedAndAnExistingFileIsEmptied) {
   EXPECT_EQ(s.ReadFile("club/out.txt"), "new");
 }
 
-TEST(SelectDevice, ANewChoiceClosesTheReportFileAndEndsThePrinterJob) {
+TEST(SelectDevice, ANewChoiceClosesTheReportFile) {
   Scenario s;
   s.WriteClub(kOneMember);
   s.Type("F").Enter().Type("S");
@@ -111,7 +111,6 @@ TEST(SelectDevice, ANewChoiceClosesTheReportFileAndEndsThePrinterJob) {
   }));
   EXPECT_EQ(s.ReadFile("Temp.prt"), "first");
   EXPECT_EQ(s.program().ReportFile, nullptr);
-  EXPECT_EQ(s.Printer().JobsEnded(), 2);
 }
 
 TEST(SelectDevice, AReportFileInAMissingDirectoryIsABadPathBeforeAnythingIsWritten) {

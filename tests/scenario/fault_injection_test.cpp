@@ -348,7 +348,6 @@ TEST(FailingPrinter, IsReportedAndTheNextListingPrintsWhole) {
     const char* what;
     platform::PrinterTarget (*target)(const TemporaryDirectory& printer);
     void (*repair)(const TemporaryDirectory& printer);
-    const char* keysToTheReport;  // from the main menu
     const char* message;
   };
   const Case cases[] = {
@@ -361,9 +360,9 @@ TEST(FailingPrinter, IsReportedAndTheNextListingPrintsWhole) {
          fs::remove(printer.Path() / "lpt");
          printer.WriteFile("lpt", "");
        },
-       "DCP", "Error # 27  at line #  1600 "},
+       "Error # 27  at line #  1600 "},
       // Prints nothing while the flag file is there; its failure is known
-      // when the job ends, as the main menu comes back.
+      // when the finished listing is handed over.
       {"a spooler that fails",
        [](const TemporaryDirectory& printer) {
          printer.WriteFile("broken", "");
@@ -371,8 +370,8 @@ TEST(FailingPrinter, IsReportedAndTheNextListingPrintsWhole) {
          return platform::PrinterTarget{Kind::kCommand, "cd '" + printer.Path().string() +
                                                             "' && cat > job && test ! -e broken && cat job >> lpt"};
        },
-       [](const TemporaryDirectory& printer) { fs::remove(printer.Path() / "broken"); }, "DCPQ",
-       "Error # 57  at line #  110 "},
+       [](const TemporaryDirectory& printer) { fs::remove(printer.Path() / "broken"); },
+       "Error # 57  at line #  1600 "},
   };
   constexpr char kPrintClubStatistics[] = "DCPQ";
   Scenario recorded;
@@ -386,7 +385,7 @@ TEST(FailingPrinter, IsReportedAndTheNextListingPrintsWhole) {
     platform::SystemPrinter printer(c.target(printerPlace));
     Scenario s(printer);
     s.WriteClub(kMembers);
-    s.Enter().Type(c.keysToTheReport);
+    s.Enter().Type("DCP");
     s.Then([&] { c.repair(printerPlace); }).Type("x");
     s.Type(kPrintClubStatistics);
     s.Run();

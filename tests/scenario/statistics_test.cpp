@@ -192,20 +192,30 @@ TEST(ClubStatistics, TheFullPageOfASixteenMemberClubIsFiftyLines) {
   EXPECT_EQ(printed.substr(pageBreak), PageBreak(2) + Paged(9, 16) + kFormFeedLine);
 }
 
-TEST(Statistics, AFailingPrinterIsReportedWithTheWritingSection) {
+// A printer that refuses a line fails in the section writing it; a spooler
+// that fails the whole job fails as the finished listing is handed over.
+TEST(Statistics, AFailingPrinterIsReportedWithTheListingsSection) {
+  enum class Fails { kAtALine, kAtTheJobsEnd };
   struct Case {
     const char* keys;
+    Fails fails;
     const char* message;
   };
   const Case cases[] = {
-      {"C", "Error # 25  at line #  1600  Press any key to continue"},
-      {"M1\r", "Error # 25  at line #  1400  Press any key to continue"},
+      {"C", Fails::kAtALine, "Error # 25  at line #  1600  Press any key to continue"},
+      {"M1\r", Fails::kAtALine, "Error # 25  at line #  1400  Press any key to continue"},
+      {"C", Fails::kAtTheJobsEnd, "Error # 57  at line #  1600  Press any key to continue"},
+      {"M1\r", Fails::kAtTheJobsEnd, "Error # 57  at line #  1100  Press any key to continue"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
+    SCOPED_TRACE(c.message);
     Scenario s;
     s.WriteClub(kThreeMembers);
-    s.Printer().FailWith(25);
+    if (c.fails == Fails::kAtALine) {
+      s.Printer().FailWith(25);
+    } else {
+      s.Printer().FailJobsWith(57);
+    }
     s.Enter().Type("D").Type(c.keys).Type("P").Type("x");
     s.Run();
     const platform::Frame& report = s.FrameAtKey(s.KeyRequests() - 1);

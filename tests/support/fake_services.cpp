@@ -7,6 +7,13 @@ namespace pawnloft::testing_support {
 void RecordingPrinter::Write(std::string_view bytes) {
   if (failure_) Fail(*failure_);
   printed_ += bytes;
+  jobOpen_ = true;
+}
+
+void RecordingPrinter::EndJob() {
+  const bool failed = jobOpen_ && jobFailure_;
+  jobOpen_ = false;
+  if (failed) Fail(*jobFailure_);
 }
 
 void RecordingShell::RunInteractive() {

@@ -20,20 +20,22 @@ class FixedClock : public platform::Clock {
   std::string today_;
 };
 
-// Keeps what was printed; can be made to fail like a printer that is off.
+// Keeps what was printed; can be made to fail like a printer that is off,
+// or like a spooler that takes the job and then fails to print it.
 class RecordingPrinter : public platform::Printer {
  public:
   void Write(std::string_view bytes) override;
-  void EndJob() override { ++jobsEnded_; }
+  void EndJob() override;
 
   void FailWith(int errorNumber) { failure_ = errorNumber; }
+  void FailJobsWith(int errorNumber) { jobFailure_ = errorNumber; }
   const std::string& Printed() const { return printed_; }
-  int JobsEnded() const { return jobsEnded_; }
 
  private:
   std::string printed_;
   std::optional<int> failure_;
-  int jobsEnded_ = 0;
+  std::optional<int> jobFailure_;
+  bool jobOpen_ = false;
 };
 
 class RecordingShell : public platform::Shell {
