@@ -11,7 +11,6 @@ namespace pawnloft {
 namespace {
 
 constexpr LocationCode kClubDataFileCode = 7000;
-constexpr char kLineEnd[] = "\r\n";
 // Enough for most members, so that the text is seldom moved while it grows.
 constexpr std::size_t kBytesPerMemberGuess = 160;
 

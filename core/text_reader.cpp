@@ -1,5 +1,6 @@
 #include "core/text_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -36,7 +37,10 @@ const char* FindLineEnd(const char* from, const char* end) {
 }  // namespace
 
 TextReader::TextReader(std::string contents) : contents_(std::move(contents)) {
-  if (const auto end = contents_.find(kEndOfText); end != std::string::npos) contents_.resize(end);
+  if (const auto mark = contents_.find(kEndOfText); mark != std::string::npos) {
+    contents_.erase(std::remove(contents_.begin() + static_cast<std::ptrdiff_t>(mark), contents_.end(), kEndOfText),
+                    contents_.end());
+  }
 }
 
 void TextReader::SkipLineEnd() {

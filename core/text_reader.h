@@ -1,6 +1,7 @@
 // Sequential reading of a text file's contents: whole lines, comma-separated
-// items and the end-of-file test.  Lines end in CR LF or LF; a Ctrl-Z byte
-// (old DOS editors put one at the end) ends the text.
+// items and the end-of-file test.  Lines end in CR LF or LF.  Ctrl-Z bytes
+// are passed over: old DOS editors put one at the end of a text, and lines
+// appended to such a file stand behind it.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,9 @@
 #include <string_view>
 
 namespace pawnloft {
+
+// The line end of every text file the program writes.
+inline constexpr char kLineEnd[] = "\r\n";
 
 class TextReader {
  public:

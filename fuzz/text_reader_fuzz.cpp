@@ -13,9 +13,10 @@
 namespace pawnloft {
 namespace {
 
-// The text as the reader sees it: up to a Ctrl-Z, CR LF and lone CRs as LF.
-std::string WithLfLineEnds(std::string_view text) {
-  text = text.substr(0, text.find('\x1a'));
+// The text as the reader sees it: without Ctrl-Z, CR LF and lone CRs as LF.
+std::string WithLfLineEnds(std::string_view bytes) {
+  std::string text(bytes);
+  std::erase(text, '\x1a');
   std::string result;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r') {

@@ -14,7 +14,6 @@ namespace pawnloft {
 namespace {
 
 constexpr LocationCode kAppendGameRecordCode = 2750;
-constexpr char kLineEnd[] = "\r\n";
 // Room for a record with a long opponent name and its line end.
 constexpr std::size_t kTypicalLineLength = 80;
 constexpr std::size_t kInteger16Width = 6;  // "-32768"

@@ -117,6 +117,19 @@ TEST_P(RecordsOnPaper, OneMembersHistoryIsATableWithAHeading) {
   EXPECT_EQ(PaperText(s, GetParam()), Heading("Adams, Ann") + Lines({kWinPrinted, kSpeedPrinted}) + kFormFeedLine);
 }
 
+// An old editor ends the text with Ctrl-Z; games appended since stand behind
+// it and are listed like the rest.
+TEST_P(RecordsOnPaper, RecordsBehindAnEndMarkAreListedToo) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.WriteFile("club/Adams.DAT", std::string(kWinLine) + "\r\n\x1a" + kSpeedLine + "\r\n");
+  s.Enter().Type("P").Type("L").Type("1").Enter();
+  ChoosePaper(s, GetParam());
+  s.Type("Q");
+  s.Run();
+  EXPECT_EQ(PaperText(s, GetParam()), Heading("Adams, Ann") + Lines({kWinPrinted, kSpeedPrinted}) + kFormFeedLine);
+}
+
 // Shared files list the same records, a missing file gives nothing, an empty
 // one its heading alone; numbers are rounded to whole numbers, a half to even.
 TEST_P(RecordsOnPaper, AllMembersFollowOneAnotherEachWithItsOwnHeading) {

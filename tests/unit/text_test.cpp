@@ -64,9 +64,11 @@ TEST(TextReader, FindsLineEndsAtEveryPositionAndAmongNearbyBytes) {
   }
 }
 
-TEST(TextReader, ControlZEndsTheText) {
-  TextReader reader("club\r\n\x1a garbage");
+TEST(TextReader, PassesOverControlZ) {
+  TextReader reader("club\r\n\x1a\"12-01-2026\",20\r\n\x1a\x1a\x1a");
   EXPECT_EQ(reader.ReadLine(), "club");
+  EXPECT_EQ(reader.ReadItem(), "12-01-2026");
+  EXPECT_EQ(reader.ReadItem(), "20");
   EXPECT_TRUE(reader.AtEnd());
 }
 
