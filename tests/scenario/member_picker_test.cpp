@@ -67,6 +67,7 @@ TEST(MemberList, AFullPageHoldsThirtyOneInTwoColumnsAndShowsMore) {
   EXPECT_EQ(s.AttributeAt(23, 70), 2 + 16 * 4);
   EXPECT_EQ(s.AttributeAt(23, 77), 2 + 16 * 4);
   EXPECT_EQ(s.AttributeAt(23, 78), kListColour);
+  EXPECT_EQ(s.AttributeAt(24, 11), kListColour);  // the caller's prompt, after "<<More>>"
   EXPECT_EQ(s.program().ListPosition, 32);
 }
 
