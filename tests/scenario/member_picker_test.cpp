@@ -117,6 +117,17 @@ TEST(MemberList, PagingKeysMoveTheStartFromTheFirstMemberNotShown) {
   }
 }
 
+TEST(MemberList, EachOpeningStartsOnTheFirstPage) {
+  Scenario s;
+  s.WriteClub(NumberedMembers(40));
+  s.Press(keys::kPageUp).Type("0\r");
+  EXPECT_EQ(Pick(s), 0);
+  EXPECT_EQ(ScreenRow(s, 9).substr(1, 17), "  17 ) Member 017");
+  EXPECT_EQ(Pick(s), -2);
+  EXPECT_EQ(ScreenRow(s, 9), Overlay(Overlay(kRowInside, 2, "   1 ) Member 001"), 32, "  17 ) Member 017"));
+  EXPECT_EQ(s.program().ListPosition, 32);
+}
+
 // A full table's last page ends at the last row of the table, which is never
 // read past.
 TEST(MemberList, TheLastPageShowsTheLastThirtyOneWithoutMore) {
