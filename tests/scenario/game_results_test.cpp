@@ -269,6 +269,26 @@ TEST(GameResults, AbortDropsThePendingChangesButKeepsEverythingElse) {
   EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 0\",\"CLUB\",1500,\"Cole, Cy\",1900,-2\r\n");
 }
 
+// The changes an aborted run left behind are not those of the next run.
+TEST(GameResults, EachRunStartsWithNoPendingChanges) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  const std::string clubFile = s.ReadFile("club/PAWNLOFT.DAT");
+  PlayPair(s, "1", "2", "N");
+  s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
+  s.Enter().Type("A");
+  EXPECT_FALSE(RunGameResults(s).has_value());
+  ASSERT_EQ(Pending(s, 1, 1), 20);
+
+  s.Enter().Type("S");
+  EXPECT_FALSE(RunGameResults(s).has_value());
+  ASSERT_EQ(s.Console().KeysLeft(), 0U);
+  EXPECT_EQ(Pending(s, 1, 1), 0);
+  EXPECT_EQ(Pending(s, 2, 1), 0);
+  EXPECT_EQ(Number(s, 1, field::kClubRating), 1500);
+  EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
+}
+
 constexpr std::string_view kGamesFile =
     "adams\r\nBrown, Bob\r\n1\r\n"   // 1: Adams beats Brown
     "Adams\r\nAdams, Ann\r\n.5\r\n"  // 2: one member twice
