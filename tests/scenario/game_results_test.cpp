@@ -342,6 +342,21 @@ TEST(GameResults, AutoInputPostsTheGamesOfAFileAndNamesTheOnesItRefuses) {
   EXPECT_EQ(Number(s, 1, field::kClubGames), 12);
 }
 
+// Only the games of the file are posted without showing their changes.
+TEST(GameResults, APairTypedAfterAnAutoInputFileShowsItsChangesAndWaits) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.WriteFile("games.txt", "Cole\r\nAdams\r\n.5\r\n");
+  s.Type("AUTO").Enter().Type("games.txt").Enter().Type("N");
+  PlayPair(s, "1", "2", "N");
+  s.Type("1").Enter().Enter();  // Adams beats Brown
+  EXPECT_FALSE(RunGameResults(s));
+
+  EXPECT_EQ(s.Row(16, 20, 75), PointsLine(23, " 20  rating points for Adams, Ann"));
+  EXPECT_EQ(s.Row(17, 20, 75), PointsLine(23, "-20  rating points for Brown, Bob"));
+  EXPECT_EQ(s.Row(18, 20, 75), PointsLine(22, " Press any key to continue"));
+}
+
 // With one member, the second name of a game can only fall back on a member
 // the club does not have.
 TEST(GameResults, AutoInputRefusesAGameWithoutTwoMembers) {
