@@ -79,6 +79,20 @@ TEST(DeleteMemberRecords, AllMembersAreAskedInTurn) {
   EXPECT_EQ(s.program().MemberTable[1].number[1], 1500);
 }
 
+// Only the deletion passes over a missing file: an auto-input file missing
+// afterwards is reported.
+TEST(DeleteMemberRecords, AMissingFileIsReportedAgainAfterTheDeletion) {
+  Scenario s;
+  WriteHistories(s);
+  s.Enter().Type("P").Type("D").Type("3").Enter().Type("y").Type("Q");  // Brown has no history
+  s.Type("E").Type("G").Type("AUTO").Enter().Type("games.txt").Enter().Type("N");
+  s.Run();
+  EXPECT_EQ(Questions(s), std::vector<std::string>{"Delete CLUB/Brown.DAT (<Y>es/No)  "});
+  EXPECT_EQ(TextsAtPauses(s, 23, "Error report:", 24, 1, 80), std::vector<std::string>{});
+  EXPECT_EQ(s.Row(19, 12, 36), "Auto-input file not read:");
+  EXPECT_EQ(s.Row(20, 12, 52), "File not found  Press any key to continue");
+}
+
 TEST(DeleteMemberRecords, ANameIsNeverAPattern) {
   Scenario s;
   s.WriteClub({{"*, Star", "1", "", "", {}}, {"Cole, Cy", "2", "", "", {}}});
