@@ -33,7 +33,8 @@ class FileSystem {
   // leaves a damaged or half-written file behind.
   virtual std::unique_ptr<OutputFile> OpenReplacement(const std::string& path) = 0;
   virtual void RemoveFile(const std::string& path) = 0;
-  // Names of the regular files of a directory ("" is the current directory).
+  // Names of the regular files of a directory ("" is the current directory),
+  // leaving out names the program's character set cannot spell.
   virtual std::vector<std::string> ListFiles(const std::string& directory) = 0;
   virtual void CopyFile(const std::string& from, const std::string& to) = 0;
 };

@@ -98,9 +98,11 @@ std::vector<std::string> LocalFileSystem::ListFiles(const std::string& directory
     if (entry == nullptr) break;
     struct stat status {};
     // A link counts as what it points to; a dangling one is no file.
-    if (::fstatat(::dirfd(listing.stream), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode)) {
-      names.push_back(Utf8ToCp437(entry->d_name));
-    }
+    if (::fstatat(::dirfd(listing.stream), entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode)) continue;
+    // A name with characters CP437 lacks, or bytes that are no UTF-8, would
+    // lead back to another file or none: the program cannot name that file.
+    std::string name = Utf8ToCp437(entry->d_name);
+    if (Cp437ToUtf8(name) == entry->d_name) names.push_back(std::move(name));
   }
   if (errno != 0) FailFile(errno);
   std::sort(names.begin(), names.end());

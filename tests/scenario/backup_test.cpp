@@ -71,6 +71,19 @@ TEST(Backup, CopiesEveryDataFileOverTheOldCopiesAndShowsNothing) {
   EXPECT_EQ(s.TrimmedRow(23), "");
 }
 
+// A name the program cannot spell belongs to no file it made; the backup
+// passes over it rather than stopping there.
+TEST(Backup, AFileNamedOutsideTheCharacterSetIsPassedOver) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.WriteFile("club/\xc5\x81ukasz.dat", "stray\r\n");  // L with stroke
+  s.WriteFile("club/Smith.DAT", kHistory);
+  s.MakeDirectory("backup");
+  s.Type("backup").Enter();
+  EXPECT_EQ(RunBackup(s), std::nullopt);
+  EXPECT_EQ(s.FilesIn("backup"), (std::set<std::string>{"PAWNLOFT.DAT", "Smith.DAT"}));
+}
+
 TEST(Backup, TheTargetMayBeTypedWithOrWithoutItsSeparator) {
   for (const std::string typed : {"backup", "backup/", "backup\\", "BACKUP"}) {
     SCOPED_TRACE(typed);

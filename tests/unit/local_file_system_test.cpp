@@ -361,6 +361,18 @@ TEST_F(LocalFiles, ListsTheRegularFilesOfADirectory) {
   EXPECT_EQ(files.ListFiles(At("Club\\")), (Names{"JONES.DAT", "link.dat", "smith.dat"}));
 }
 
+// Every name listed opens the file it was listed for: names in UTF-8 come as
+// CP437, and names CP437 cannot spell are left out.
+TEST_F(LocalFiles, ListsOnlyNamesTheProgramCanOpen) {
+  dir.WriteFile("m\xc3\xbcller.dat", "M\x81ller");    // u with diaeresis: CP437 0x81
+  dir.WriteFile("\xc5\x81ukasz.dat", "");           // L with stroke: not in CP437
+  dir.WriteFile("M\x81LLER.DAT", "");                // a byte that is no UTF-8
+  dir.WriteFile("smith.dat", "");
+  const Names listed = files.ListFiles(At(""));
+  EXPECT_EQ(listed, (Names{"m\x81ller.dat", "smith.dat"}));
+  EXPECT_EQ(files.ReadFile(At(listed.front())), "M\x81ller");
+}
+
 TEST_F(LocalFiles, RemovesTheOneFileNamedEvenWithWildcards) {
   dir.WriteFile("a.dat", "a");
   dir.WriteFile("b.dat", "b");
