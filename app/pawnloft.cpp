@@ -1,7 +1,5 @@
 #include "app/pawnloft.h"
 
-#include <new>
-
 #include "app/error_report.h"
 #include "app/main_menu.h"
 #include "app/main_windows.h"
@@ -54,11 +52,6 @@ std::vector<std::string> RunPawnloft(Program& p, std::string_view commandTail) {
       location = InSection(CodeOf(location), [&] { return Step(p, location); });
     } catch (const Failure& failure) {
       ErrorReport(p, failure);
-      location = Location::kMainMenu;
-    } catch (const std::bad_alloc&) {
-      Failure outOfMemory(error::kOutOfMemory);
-      outOfMemory.SetLocationIfUnset(CodeOf(location));
-      ErrorReport(p, outOfMemory);
       location = Location::kMainMenu;
     }
   }

@@ -4,6 +4,7 @@
 // error report can show "Error # n at line # c".
 #pragma once
 
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -58,7 +59,8 @@ class Failure : public std::runtime_error {
 [[noreturn]] void Fail(int errorNumber);
 
 // Runs `body` as the section with location code `code`: a failure that leaves
-// the body without a location takes this section's code.
+// the body without a location takes this section's code, and running out of
+// memory in it is failure 7 there.
 template <typename Body>
 decltype(auto) InSection(LocationCode code, Body&& body) {
   try {
@@ -66,6 +68,10 @@ decltype(auto) InSection(LocationCode code, Body&& body) {
   } catch (Failure& failure) {
     failure.SetLocationIfUnset(code);
     throw;
+  } catch (const std::bad_alloc&) {
+    Failure outOfMemory(error::kOutOfMemory);
+    outOfMemory.SetLocationIfUnset(code);
+    throw outOfMemory;
   }
 }
 

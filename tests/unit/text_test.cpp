@@ -101,5 +101,13 @@ TEST(InSection, TheInnermostSectionStampsTheLocation) {
   EXPECT_EQ(outer->Location(), 2560);
 }
 
+TEST(InSection, RunningOutOfMemoryIsFailureSevenOfTheInnermostSection) {
+  const auto failure =
+      testing_support::FailureOf([] { InSection(110, [] { InSection(7000, [] { throw std::bad_alloc(); }); }); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->ErrorNumber(), error::kOutOfMemory);
+  EXPECT_EQ(failure->Location(), 7000);
+}
+
 }  // namespace
 }  // namespace pawnloft
