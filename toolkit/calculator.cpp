@@ -102,6 +102,8 @@ class Calculator {
     screen_.MoveTo(kEntryRow, kEntryColumn);
     std::string entry = GetKey(screen_);
     if (entry == keys::kEnter) return "";
+    // EditLine drops a control or cursor key that starts the line, so the
+    // entry is the line as it stands on the screen.
     if (static_cast<unsigned char>(entry.front()) < kFirstCommandCode) EditLine(screen_, entry);
     return UpperCase(entry);
   }

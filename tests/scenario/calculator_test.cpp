@@ -136,12 +136,19 @@ TEST(Calculator, ALineEntryIsEchoedOnTheEntryRowAndClearedAfterEnter) {
   EXPECT_EQ(RowText(done.screen(), 8, 10, 22), std::string(13, ' '));
 }
 
-TEST(Calculator, AControlOrCursorKeyStartsALineEntryWithoutANumber) {
+// The key starts a line entry but is not part of it: the line is what the
+// screen shows.
+TEST(Calculator, AControlOrCursorKeyStartsALineEntryAndIsDropped) {
   for (const std::string& key : {keys::kEscape, keys::kUp, keys::kTab}) {
-    CalculatorRun run("5\r");
-    run.Press(key).Press(keys::kEnter);
-    EXPECT_FALSE(run.Run());
-    EXPECT_EQ(run.Value(), Shown(" 0"));
+    CalculatorRun alone("5\r");
+    alone.Press(key).Press(keys::kEnter);
+    EXPECT_FALSE(alone.Run());
+    EXPECT_EQ(alone.Value(), Shown(" 0"));
+
+    CalculatorRun before("5\r");
+    before.Press(key).Press("+").Press("3").Press(keys::kEnter);
+    EXPECT_FALSE(before.Run());
+    EXPECT_EQ(before.Value(), Shown(" 8"));
   }
 }
 
