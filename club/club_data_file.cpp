@@ -28,15 +28,19 @@ double ReadNumberLine(TextReader& reader) {
 void ReadClubDataFile(Program& p, const std::string& directory) {
   TextReader reader(p.services.files.ReadFile(directory + "PAWNLOFT.DAT"));
   // Each value is taken as soon as it is read: a damaged file leaves the club
-  // as far as it was read.  A count the table cannot hold refuses the whole
-  // file, so the club keeps its own name and date as well.
+  // as far as it was read.  A count that cannot be read, or that the table
+  // cannot hold, refuses the whole file, so the club keeps its own name and
+  // date as well.
   const pawnloft::ClubInfo before = p.ClubInfo;
   p.ClubInfo.name = reader.ReadLine();
   p.ClubInfo.date = reader.ReadLine();
-  const std::int16_t count = ToInteger16(ReadNumberLine(reader));
-  if (count < 0 || count > MemberCapacity) {
+  std::int16_t count = 0;
+  try {
+    count = ToInteger16(ReadNumberLine(reader));
+    if (count < 0 || count > MemberCapacity) Fail(error::kSubscriptOutOfRange);
+  } catch (const Failure&) {
     p.ClubInfo = before;
-    Fail(error::kSubscriptOutOfRange);
+    throw;
   }
   p.ClubInfo.memberCount = count;
   for (int i = 1; i <= count; ++i) {

@@ -251,20 +251,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error # 9  at line #  7000  Press any key to continue", 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// A club larger than the table is refused as a whole: the club in memory is
-// not renamed over members of another club.
-TEST(DamagedClubFile, AClubTooLargeForTheTableLeavesTheLoadedClubAsItWas) {
-  Scenario s;
-  s.WriteClub(kTwoMembers);
-  s.MakeDirectory("other");
-  s.WriteFile("other/pawnloft.dat", "Big Club\r\n11-11-2026\r\n 501 \r\n" + kMember1);
-  s.Type("other\\").Enter();
-  EXPECT_EQ(ErrorNumberOf([&] { s.RunCommand(RecallWindow); }), error::kSubscriptOutOfRange);
-  const Program& p = s.program();
-  EXPECT_EQ(p.ClubInfo.name, "Knight Riders");
-  EXPECT_EQ(p.ClubInfo.date, "12-01-2026");
-  EXPECT_EQ(p.ClubInfo.memberCount, 2);
-  EXPECT_EQ(p.MemberTable[1].Name(), "Adams, Ann");
+// A club whose count the table cannot hold, or that cannot be read, is
+// refused as a whole: the club in memory is not renamed over members of
+// another club.
+TEST(DamagedClubFile, ACountThatIsRefusedLeavesTheLoadedClubAsItWas) {
+  struct Case {
+    const char* count;
+    int errorNumber;
+  };
+  const Case cases[] = {
+      {" 501 ", error::kSubscriptOutOfRange},
+      {"-1 ", error::kSubscriptOutOfRange},
+      {" 40000 ", error::kOverflow},
+      {"many", error::kTypeMismatch},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    Scenario s;
+    s.WriteClub(kTwoMembers);
+    s.MakeDirectory("other");
+    s.WriteFile("other/pawnloft.dat", "Big Club\r\n11-11-2026\r\n" + std::string(c.count) + "\r\n" + kMember1);
+    s.Type("other\\").Enter();
+    EXPECT_EQ(ErrorNumberOf([&] { s.RunCommand(RecallWindow); }), c.errorNumber);
+    const Program& p = s.program();
+    EXPECT_EQ(p.ClubInfo.name, "Knight Riders");
+    EXPECT_EQ(p.ClubInfo.date, "12-01-2026");
+    EXPECT_EQ(p.ClubInfo.memberCount, 2);
+    EXPECT_EQ(p.MemberTable[1].Name(), "Adams, Ann");
+  }
 }
 
 TEST(DamagedClubFile, TheClubIsKeptAsFarAsItWasRead) {
