@@ -65,7 +65,10 @@ void CopyBytes(int from, int to) {
 }  // namespace
 
 std::string LocalFileSystem::ReadFile(const std::string& path) {
-  const UniqueFd fd = OpenOrFail(paths_, path, O_RDONLY);
+  // A FIFO or a device is no file to read through: opened without waiting,
+  // it is refused like a directory.
+  const UniqueFd fd = OpenOrFail(paths_, path, O_RDONLY | O_NONBLOCK);
+  if (!S_ISREG(StatusOf(fd).st_mode)) Fail(error::kPathFileAccessError);
   std::string contents;
   if (const int readError = ReadAll(fd.Get(), contents); readError != 0) FailFile(readError);
   return contents;

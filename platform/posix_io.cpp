@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/end_signal.h"
+
 namespace pawnloft::platform {
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
@@ -34,6 +36,12 @@ int UniqueFd::Close() {
 
 int OpenPath(const std::string& path, int flags, unsigned mode) {
   for (;;) {
+    // Once the program is to end no open is started: it might wait forever,
+    // and the callers may try another way to the same file.
+    if (EndSignalPending()) {
+      errno = EINTR;
+      return -1;
+    }
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd >= 0 || errno != EINTR) return fd;
   }
@@ -46,7 +54,7 @@ int WriteEverything(int fd, std::string_view bytes, std::size_t& written) {
   while (written < bytes.size()) {
     const ssize_t step = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (step < 0) {
-      if (errno == EINTR) continue;
+      if (ShouldRetry(errno)) continue;
       return errno;
     }
     if (step == 0) return EIO;
@@ -108,7 +116,7 @@ int ReadAll(int fd, std::string& out) {
   for (;;) {
     if (used == out.size()) out.resize(2 * out.size());
     const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && ShouldRetry(errno)) continue;
     const int error = got < 0 ? errno : 0;
     if (got <= 0) {
       out.resize(used);

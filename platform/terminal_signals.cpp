@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/end_signal.h"
+
 namespace pawnloft::platform {
 namespace {
 
@@ -129,6 +131,8 @@ SignalNotes TerminalSignals::Take() {
   notes.resized = state.resized.exchange(0) != 0;
   return notes;
 }
+
+bool EndSignalPending() { return state.endSignal != 0; }
 
 void TerminalSignals::SetHandedOver(bool handedOver) { state.handedOver = handedOver ? 1 : 0; }
 

@@ -259,6 +259,16 @@ TEST_F(LocalFiles, RefusesFilesTheUserMayNotUse) {
   EXPECT_EQ(dir.Entries("locked"), Names{"pawnloft.dat"});
 }
 
+// Reading a FIFO would wait for a writer that may never come.
+TEST_F(LocalFiles, OnlyFilesAreRead) {
+  ASSERT_EQ(::mkfifo((dir / "games.txt").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "old.dat");
+  for (const char* name : {"games.txt", "old.dat", "/dev/null"}) {
+    EXPECT_EQ(ErrorNumberOf([&] { files.ReadFile(name[0] == '/' ? name : At(name)); }), error::kPathFileAccessError)
+        << name;
+  }
+}
+
 TEST_F(LocalFiles, AFullDiskIsReported) {
   EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForOutput("/dev/full"), "line\r\n"); }), error::kDiskFull);
   EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForAppend("/dev/full"), "line\r\n"); }), error::kDiskFull);
