@@ -9,7 +9,6 @@ namespace pawnloft {
 namespace {
 
 constexpr LocationCode kMemberFileNameCode = 410;
-constexpr std::size_t kStemLength = 8;
 // The base name of the club data file, which a history file must never be.
 constexpr std::string_view kClubDataBaseName = "PAWNLOFT";
 
@@ -20,7 +19,7 @@ const std::string& CurrentMemberName(const Program& p) { return p.MemberTable[p.
 std::string_view RecordFileStem(std::string_view name) {
   // Without a comma the last character is dropped; an empty name stays empty.
   const std::size_t end = std::min(name.find(','), name.empty() ? 0 : name.size() - 1);
-  return name.substr(0, std::min(end, kStemLength));
+  return name.substr(0, std::min(end, kLongestRecordFileStem));
 }
 
 void MemberFileName(Program& p) {

@@ -3,6 +3,7 @@
 // Members whose names give the same stem share one file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,12 @@
 
 namespace pawnloft {
 
+inline constexpr std::size_t kLongestRecordFileStem = 8;
+
 // The part of a member's name that goes into the file name: everything before
 // the first comma, or the whole name but its last character when there is no
-// comma; at most 8 characters, in their letter case.  A view of the
-// beginning of `name`.
+// comma; at most kLongestRecordFileStem characters, in their letter case.  A
+// view of the beginning of `name`.
 std::string_view RecordFileStem(std::string_view name);
 
 // RecordFileName = DataDirectory + the stem of CurrentMember's name + ".DAT".

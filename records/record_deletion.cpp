@@ -1,6 +1,8 @@
 #include "records/record_deletion.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "club/member_file_name.h"
 #include "core/failure.h"
@@ -13,6 +15,24 @@ namespace {
 
 constexpr LocationCode kDeleteMemberRecordsCode = 4700;
 constexpr LocationCode kDeleteRecordFileCode = 4800;
+constexpr TextWindow kQuestionBox = {5, 50, 10, 12, 1, 14};
+constexpr int kQuestionRow = 11;
+constexpr int kQuestionColumn = 7;
+constexpr int kListBackground = 2;
+
+std::string Question(std::string_view fileName) { return "Delete " + std::string(fileName) + " (<Y>es/No)"; }
+
+// A question too long for its box runs on over the member list.  The
+// questions of one command differ only in the stem, so when the longest one
+// would run on, the row beyond the box is cleared before every question: a
+// shorter one must not show what a longer one left there.
+void ClearWhereQuestionsRunOn(Program& p) {
+  const std::size_t stem = RecordFileStem(p.MemberTable[p.CurrentMember].Name()).size();
+  const std::size_t longestName = p.RecordFileName.size() - stem + kLongestRecordFileStem;
+  const int lastColumn = kQuestionColumn + static_cast<int>(Question(std::string(longestName, ' ')).size()) - 1;
+  if (lastColumn <= kQuestionBox.right) return;
+  ClearWindow(p.screen, kQuestionBox.right + 1, std::min(lastColumn, 80), kQuestionRow, kQuestionRow, kListBackground);
+}
 
 // A history that is already gone needs no deleting.
 void RemoveIfPresent(Program& p, const std::string& path) {
@@ -41,11 +61,12 @@ void DeleteMemberRecords(Program& p) {
 
 void DeleteRecordFile(Program& p) {
   InSection(kDeleteRecordFileCode, [&] {
-    DrawBox(p.screen, {5, 50, 10, 12, 1, 14});
     MemberFileName(p);
     CheckRecordFileName(p);
-    p.screen.MoveTo(11, 7);
-    p.screen.Write("Delete " + p.RecordFileName + " (<Y>es/No)");
+    ClearWhereQuestionsRunOn(p);
+    DrawBox(p.screen, kQuestionBox);
+    p.screen.MoveTo(kQuestionRow, kQuestionColumn);
+    p.screen.Write(Question(p.RecordFileName));
     const std::string key = GetKey(p.screen);
     if (key == "N" || key == "n") return;
     RemoveIfPresent(p, p.RecordFileName);

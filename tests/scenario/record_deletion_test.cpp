@@ -79,6 +79,20 @@ TEST(DeleteMemberRecords, AllMembersAreAskedInTurn) {
   EXPECT_EQ(s.program().MemberTable[1].number[1], 1500);
 }
 
+// With a long data directory the questions run on past their box; a
+// shorter question shows nothing a longer one left there.
+TEST(DeleteMemberRecords, AShorterQuestionLeavesNothingOfALongerOne) {
+  Scenario s;
+  s.WriteFile("river-knights-club/PAWNLOFT.DAT", ClubFileBytes("Knight Riders", "12-01-2026", kMembers));
+  s.Enter().Type("P").Type("D").Type("ALL").Enter().Type("nnnn");
+  s.Run("river-knights-club/");
+  EXPECT_EQ(TextsAtPauses(s, 11, "Delete ", 11, 7, 79),
+            (std::vector<std::string>{"Delete RIVER-KNIGHTS-CLUB/Adams.DAT (<Y>es/No)" + std::string(27, ' '),
+                                      "Delete RIVER-KNIGHTS-CLUB/Adams.DAT (<Y>es/No)" + std::string(27, ' '),
+                                      "Delete RIVER-KNIGHTS-CLUB/Brown.DAT (<Y>es/No)" + std::string(27, ' '),
+                                      "Delete RIVER-KNIGHTS-CLUB/Cole.DAT (<Y>es/No)" + std::string(28, ' ')}));
+}
+
 // Only the deletion passes over a missing file: an auto-input file missing
 // afterwards is reported.
 TEST(DeleteMemberRecords, AMissingFileIsReportedAgainAfterTheDeletion) {
