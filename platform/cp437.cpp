@@ -101,4 +101,25 @@ std::string Utf8ToCp437(std::string_view text) {
   return out;
 }
 
+namespace {
+
+bool IsUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto length = static_cast<std::size_t>(Utf8Length(static_cast<std::uint8_t>(text[i])));
+    if (length == 0 || !DecodeUtf8(text.substr(i, length))) return false;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string TextFileToCp437(std::string text) {
+  const auto isAscii = [](char c) { return static_cast<std::uint8_t>(c) < 0x80; };
+  const auto firstOther = static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), isAscii) - text.begin());
+  if (firstOther == text.size() || !IsUtf8(std::string_view(text).substr(firstOther))) return text;
+  return Utf8ToCp437(text);
+}
+
 }  // namespace pawnloft::platform

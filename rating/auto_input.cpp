@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/text_reader.h"
+#include "platform/cp437.h"
 #include "rating/post_game.h"
 #include "toolkit/error_message.h"
 #include "toolkit/field_editor.h"
@@ -82,7 +83,8 @@ std::vector<FileGame> ReadGames(Program& p, std::string contents) {
 // pending changes for "Set new ratings".
 std::optional<std::vector<FileGame>> ReadGamesOrReport(Program& p) {
   try {
-    return ReadGames(p, p.services.files.ReadFile(p.AutoInputFileName));
+    // Results files are typed by hand, and editors here write UTF-8.
+    return ReadGames(p, platform::TextFileToCp437(p.services.files.ReadFile(p.AutoInputFileName)));
   } catch (const Failure& failure) {
     DrawBox(p.screen, {10, 70, 18, 22, 14, 4});
     p.screen.MoveTo(19, 12);

@@ -371,6 +371,18 @@ TEST(GameResults, AutoInputRefusesAGameWithoutTwoMembers) {
   EXPECT_EQ(s.program().MemberTable[2].number, (std::array<float, 7>{}));
 }
 
+// A results file written by an editor here is UTF-8; its names find the
+// members whose names are held in CP437.
+TEST(GameResults, AutoInputReadsAResultsFileInUtf8) {
+  Scenario s;
+  s.WriteClub({{"Mbeki, Thandi", "1", "", "", {1500, 0, 9, 0, 0, 0}}, {"M\x81ller, Hans", "2", "", "", {1500, 0, 9, 0, 0, 0}}});
+  s.WriteFile("games.txt", "M\xC3\xBCller\r\nMbeki\r\n1\r\n");
+  s.Type("AUTO").Enter().Type("games.txt").Enter().Type("N");
+  EXPECT_FALSE(RunGameResults(s));
+  EXPECT_EQ(s.ReadFile("club/M\xC3\xBCller.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Mbeki, Thandi\",1500,16\r\n");
+  EXPECT_EQ(s.ReadFile("club/Mbeki.DAT"), "\"12-01-2026\",\" 0\",\"CLUB\",1500,\"M\x81ller, Hans\",1500,-16\r\n");
+}
+
 // A failure ends the command with the error report; what was posted before
 // it stays posted, and nothing of the refused result is.
 TEST(GameResults, FailuresEndTheCommandWithTheErrorReport) {

@@ -24,5 +24,23 @@ TEST(Cp437, CharactersWithoutACodeBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp437("\xC0\xA1"), "\xC0\xA1");  // an over-long form is no character
 }
 
+// A file is read as UTF-8 only when all of it is; a byte of CP437 that is no
+// UTF-8 keeps the whole file as it is.
+TEST(Cp437, ATextFileIsTakenAsUtf8OnlyWhenItAllIs) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"plain ASCII", "Smith, John\r\n.5\r\n", "Smith, John\r\n.5\r\n"},
+      {"UTF-8", "M\xC3\xBCller, Hans\r\nStrau\xC3\x9F\r\n", "M\x81ller, Hans\r\nStrau\xE1\r\n"},
+      {"UTF-8 without a code", "Ada \xE2\x82\xAC\r\n", "Ada ?\r\n"},
+      {"CP437", "M\x81ller, Hans\r\nStrau\xE1\r\n", "M\x81ller, Hans\r\nStrau\xE1\r\n"},
+      {"CP437 with a UTF-8 look-alike", "M\xC3\xBCller\r\nM\x81ller\r\n", "M\xC3\xBCller\r\nM\x81ller\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextFileToCp437(c.file), c.read) << c.what;
+}
+
 }  // namespace
 }  // namespace pawnloft::platform
