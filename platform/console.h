@@ -43,6 +43,9 @@ class Console {
   // Shows `frame`, then blocks until one key arrives and returns it: one
   // character, or NUL followed by the PC scan code for an extended key.
   virtual std::string ReadKey(const Frame& frame) = 0;
+  // Shows `frame` at once, before a wait that is not for a key (a printer
+  // that takes its time).
+  virtual void Present(const Frame& frame) = 0;
 
   virtual void Bell() = 0;
 

@@ -25,6 +25,7 @@ class ScriptedConsole : public Console {
   void Press(const std::string& key);
 
   std::string ReadKey(const Frame& frame) override;
+  void Present(const Frame& frame) override { lastPresented_ = frame; }
   void Bell() override { ++bells_; }
   void Suspend() override { ++suspensions_; }
   void Resume() override { ++resumptions_; }
@@ -33,6 +34,7 @@ class ScriptedConsole : public Console {
   void OnKeyRequest(std::function<void(const Frame&)> observer) { observer_ = std::move(observer); }
 
   const Frame& LastFrame() const { return lastFrame_; }
+  const Frame& LastPresented() const { return lastPresented_; }
   std::size_t KeysLeft() const { return keys_.size(); }
   int Bells() const { return bells_; }
   int Suspensions() const { return suspensions_; }
@@ -42,6 +44,7 @@ class ScriptedConsole : public Console {
   std::deque<std::string> keys_;
   std::function<void(const Frame&)> observer_;
   Frame lastFrame_;
+  Frame lastPresented_;
   int bells_ = 0;
   int suspensions_ = 0;
   int resumptions_ = 0;

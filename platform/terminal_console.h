@@ -51,6 +51,7 @@ class TerminalConsole final : public Console {
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
   std::string ReadKey(const Frame& frame) override;
+  void Present(const Frame& frame) override { Show(frame); }
   void Bell() override;
   void Suspend() override { GiveBack(); }
   void Resume() override { TakeOver(); }

@@ -67,6 +67,8 @@ void SelectDevice(Program& p) {
       p.screen.SetColours(17, 3);  // blinking blue on cyan
       p.screen.MoveTo(24, 4);
       p.screen.Write("Printing");
+      // Nothing else is shown until the printer has taken the listing.
+      p.screen.Present();
     }
   });
 }

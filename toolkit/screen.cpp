@@ -58,9 +58,13 @@ int Screen::AttributeAt(int row, int column) const {
   return cell.foreground + 16 * cell.background;
 }
 
-std::string Screen::ReadKey() {
+std::string Screen::ReadKey() { return console_.ReadKey(FrameToShow()); }
+
+void Screen::Present() { console_.Present(FrameToShow()); }
+
+const platform::Frame& Screen::FrameToShow() {
   frame_.cursorColumn = std::min(column_, kColumns);
-  return console_.ReadKey(frame_);
+  return frame_;
 }
 
 void Screen::Bell() { console_.Bell(); }

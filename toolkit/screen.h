@@ -48,12 +48,15 @@ class Screen {
 
   // Shows the screen and waits for one key.
   std::string ReadKey();
+  // Shows the screen now, before a wait for something else.
+  void Present();
   void Bell();
   void Suspend();
   void Resume();
 
  private:
   static bool Inside(int row, int column);
+  const platform::Frame& FrameToShow();
 
   platform::Console& console_;
   platform::Frame frame_;

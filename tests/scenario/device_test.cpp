@@ -52,10 +52,11 @@ TEST(SelectDevice, AsksInItsWindowAndShowsPrintingForThePrinter) {
   EXPECT_EQ(RowText(asked, 23, 1, 60), Overlay(BoxMiddle(1, 60), 4, "(P)rinter, (F)ile, or <(S)creen>"));
   EXPECT_EQ(RowText(asked, 25, 1, 60), BoxBottom(1, 60));
   EXPECT_EQ(Attribute(asked, 23, 4), 1 + 16 * 3);
-  const Screen& after = s.program().screen;
-  EXPECT_EQ(RowText(after, 24, 1, 60), Overlay(BoxMiddle(1, 60), 4, "Printing"));
-  EXPECT_EQ(after.AttributeAt(24, 4), 1 + 16 * 3);
-  EXPECT_TRUE(after.CellAt(24, 4).blink);
+  // Shown at once, not only at the next key: the printer may take a while.
+  const platform::Frame& shown = s.Console().LastPresented();
+  EXPECT_EQ(RowText(shown, 24, 1, 60), Overlay(BoxMiddle(1, 60), 4, "Printing"));
+  EXPECT_EQ(Attribute(shown, 24, 4), 1 + 16 * 3);
+  EXPECT_TRUE(shown.At(24, 4).blink);
 }
 
 TEST(SelectDevice, AReportFileWithoutANameIsTempPrtInTheCurrentDirectory) {
