@@ -15,9 +15,18 @@ constexpr std::uint8_t kEsc = 0x1B;
 // Longer than any key's sequence; the bytes beyond it are consumed unseen.
 constexpr std::size_t kLongestSequence = 32;
 
+// F1-F12 of the PC keyboard, by number: scan codes 59-68, then 133 and 134.
+std::string FunctionKey(int number) {
+  return keys::Extended(static_cast<char>(number <= 10 ? 58 + number : 122 + number));
+}
+
 // The key of the PC keyboard for "CSI n ~", by n (1 and 4 as most terminals
-// send Home and End, 7 and 8 as rxvt does).
+// send Home and End, 7 and 8 as rxvt does).  The function keys leave out 16
+// and 22: 11-15 are F1-F5, 17-21 F6-F10, 23 and 24 F11 and F12.
 std::string TildeKey(int number) {
+  if (number >= 11 && number <= 15) return FunctionKey(number - 10);
+  if (number >= 17 && number <= 21) return FunctionKey(number - 11);
+  if (number == 23 || number == 24) return FunctionKey(number - 12);
   switch (number) {
     case 1:
     case 7:
@@ -40,7 +49,7 @@ std::string TildeKey(int number) {
 
 // The key of a complete "ESC [ ... final" or "ESC O ... final"; empty for a
 // sequence that is no key of ours.  Modifiers (the numbers after the first)
-// are ignored, so Ctrl+Up is Up.
+// are ignored, so Ctrl+Up is Up and Shift+F1 ("CSI 1;2P") is F1.
 std::string KnownKey(const std::string& sequence) {
   const bool csi = sequence[1] == '[';
   const char final = sequence.back();
@@ -61,6 +70,11 @@ std::string KnownKey(const std::string& sequence) {
       return keys::kHome;
     case 'F':
       return keys::kEnd;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return FunctionKey(final - 'P' + 1);
     case 'Z':
       return csi ? keys::kShiftTab : "";
     case '~':
@@ -117,7 +131,8 @@ void KeyDecoder::Step(std::uint8_t byte, std::vector<std::string>& keys) {
       state_ = State::kGround;
       break;
     case State::kLinuxFunctionKey:
-      // ESC [ [ and one letter: a function key of the Linux console.
+      // ESC [ [ and one letter: F1-F5 of the Linux console are A-E.
+      if (byte >= 'A' && byte <= 'E') keys.push_back(FunctionKey(byte - 'A' + 1));
       state_ = State::kGround;
       sequence_.clear();
       return;

@@ -16,6 +16,9 @@ constexpr Milliseconds kDelay{100};
 constexpr Milliseconds kAtOnce{0};
 constexpr Milliseconds kLater{500};
 
+// The extended key with this PC scan code.
+std::string ScanCode(int code) { return keys::Extended(static_cast<char>(code)); }
+
 // Every byte of `bytes` in one read, then the escape delay passes.
 Keys Decode(std::string_view bytes) {
   KeyDecoder decoder(kDelay);
@@ -64,10 +67,23 @@ TEST(KeyDecoder, TerminalSequencesBecomePcKeys) {
       {"\x1b", {keys::kEscape}},
       {"\x1b\x1b", {keys::kEscape, keys::kEscape}},
       {"\x1bx", {keys::kEscape, "x"}},  // Alt+x
+      // F1-F12 in the forms of xterm, the VT220 and the Linux console, with
+      // a modifier or without.
+      {"\x1bOP\x1bOQ\x1bOR\x1bOS", {ScanCode(59), ScanCode(60), ScanCode(61), ScanCode(62)}},
+      {"\x1b[P\x1b[Q\x1b[R\x1b[S", {ScanCode(59), ScanCode(60), ScanCode(61), ScanCode(62)}},
+      {"\x1b[1;2P\x1b[1;5S", {ScanCode(59), ScanCode(62)}},  // Shift+F1, Ctrl+F4
+      {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
+       {ScanCode(59), ScanCode(60), ScanCode(61), ScanCode(62), ScanCode(63)}},
+      {"\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+       {ScanCode(64), ScanCode(65), ScanCode(66), ScanCode(67), ScanCode(68)}},
+      {"\x1b[23~\x1b[24~", {ScanCode(133), ScanCode(134)}},
+      {"\x1b[15;2~", {ScanCode(63)}},  // Shift+F5
+      {"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
+       {ScanCode(59), ScanCode(60), ScanCode(61), ScanCode(62), ScanCode(63)}},
       // Sequences of no key of ours are swallowed whole.
-      {"\x1b[15~", {}},                 // F5
-      {"\x1bOP", {}},                   // F1
-      {"\x1b[[A", {}},                  // F1 of the Linux console
+      {"\x1b[16~", {}},
+      {"\x1b[25~", {}},  // F13
+      {"\x1b[[F", {}},
       {"\x1b[200~", {}},
       {"\x1b[" + std::string(40, '1') + "A", {}},
       {"\x1b[1;2Zq", {keys::kShiftTab, "q"}},
@@ -104,6 +120,7 @@ TEST(KeyDecoder, SequencesSplitAcrossReadsAreJoinedWithinTheDelay) {
       {{"\x1b", "[", "A"}, {keys::kUp}},
       {{"\x1b[", "5", "~"}, {keys::kPageUp}},
       {{"\x1bO", "H"}, {keys::kHome}},
+      {{"\x1b[", "[", "E"}, {ScanCode(63)}},
       {{"\xe2", "\x95", "\x94"}, {"\xc9"}},
       {{"\r", "\n"}, {keys::kEnter}},
   };
