@@ -208,6 +208,18 @@ TEST_F(Terminal, ALoneEscIsAKeyOnceTheDelayHasPassed) {
   EXPECT_TRUE(session_->WaitForText(4, 9, " Date = é5_")) << session_->Dump();
 }
 
+TEST_F(Terminal, AFunctionKeyGoesOnFromAPause) {
+  Start();
+  OpenMainMenu();
+  // A game of a member against herself is refused with a pause.
+  for (const std::string key : {"e", "g", "1", "Enter", "1", "Enter", "n", "1", "Enter"}) session_->SendKeys({key});
+  ASSERT_TRUE(session_->WaitForText(18, 22, "Same player twice. Press any key to continue")) << session_->Dump();
+  session_->SendKeys({"F1"});
+  // The next pair is asked for.
+  EXPECT_TRUE(session_->WaitForText(24, 3, "Player #")) << session_->Dump();
+  EXPECT_EQ(RowFrom(session_->Rows(), 18, 22).find("Same player twice."), std::string::npos) << session_->Dump();
+}
+
 TEST_F(Terminal, TheShellEscapeHandsTheTerminalOverAndTheScreenComesBack) {
   Start({.columns = 80, .rows = 25, .environment = {{"SHELL", "/bin/sh"}, {"ENV", ""}}});
   OpenMainMenu();
