@@ -11,6 +11,7 @@
 #include "platform/buffered_writer.h"
 #include "platform/os_errors.h"
 #include "platform/path_resolver.h"
+#include "platform/removed_on_crash.h"
 
 namespace pawnloft::platform {
 namespace {
@@ -111,6 +112,8 @@ class AppendFile final : public OutputFile {
   int failure_ = 0;
 };
 
+// Its temporary file stays noted for removal on a crash until it is renamed
+// or removed; the program has no other replacement open meanwhile.
 class ReplacementFile final : public OutputFile {
  public:
   ReplacementFile(UniqueFd fd, std::string temporary, std::string target)
@@ -133,6 +136,7 @@ class ReplacementFile final : public OutputFile {
       writer_.Close();
       if (::rename(temporary_.c_str(), target_.c_str()) != 0) FailFile(errno);
     });
+    ForgetFileToRemoveOnCrash();
     state_ = State::kReplaced;
     SyncDirectory();
   }
@@ -161,6 +165,7 @@ class ReplacementFile final : public OutputFile {
   void Discard() {
     writer_.Abandon();
     ::unlink(temporary_.c_str());
+    ForgetFileToRemoveOnCrash();
     state_ = State::kDiscarded;
   }
 
@@ -213,6 +218,9 @@ std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path) {
   constexpr int kAttempts = 100;
   for (int attempt = 0;; ++attempt) {
     std::string temporary = TemporaryName(directory, attempt);
+    // Noted before it is made, so that no moment is left in which a crash
+    // would leave it behind.
+    NoteFileToRemoveOnCrash(temporary);
     UniqueFd fd(OpenPath(temporary, O_WRONLY | O_CREAT | O_EXCL, replacing ? 0600 : 0666));
     if (fd) {
       // Best effort: some file systems (FAT) refuse modes, and the file is
@@ -220,7 +228,10 @@ std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path) {
       if (replacing) static_cast<void>(::fchmod(fd.Get(), old.st_mode & 07777));
       return std::make_unique<ReplacementFile>(std::move(fd), std::move(temporary), target);
     }
-    if (errno != EEXIST || attempt + 1 == kAttempts) FailFile(errno);
+    if (errno != EEXIST || attempt + 1 == kAttempts) {
+      ForgetFileToRemoveOnCrash();
+      FailFile(errno);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/end_signal.h"
+#include "platform/removed_on_crash.h"
 
 namespace pawnloft::platform {
 namespace {
@@ -31,12 +33,14 @@ struct HandlerState {
   Flag stop = 0;
   Flag continued = 0;
   Flag resized = 0;
+  Flag fileToRemoveNoted = 0;  // fileToRemove holds a whole path
   int input = -1;
   int output = -1;
   int wakeUp = -1;
   termios saved{};
   char giveBack[64] = {};
   std::size_t giveBackLength = 0;
+  char fileToRemove[PATH_MAX] = {};
   struct sigaction previous[NSIG] = {};
 };
 
@@ -77,6 +81,7 @@ void OnCrashSignal(int signal) {
     [[maybe_unused]] const auto written = write(state.output, state.giveBack, state.giveBackLength);
     tcsetattr(state.input, TCSANOW, &state.saved);
   }
+  if (state.fileToRemoveNoted) unlink(state.fileToRemove);
   // Whatever handled the signal before (the default: end the program) takes
   // it from here.
   sigaction(signal, &state.previous[signal], nullptr);
@@ -133,6 +138,16 @@ SignalNotes TerminalSignals::Take() {
 }
 
 bool EndSignalPending() { return state.endSignal != 0; }
+
+void NoteFileToRemoveOnCrash(const std::string& systemPath) {
+  // Unmarked while it is copied, so that a crash meanwhile reads no torn path.
+  state.fileToRemoveNoted = 0;
+  if (systemPath.size() >= sizeof state.fileToRemove) return;
+  std::memcpy(state.fileToRemove, systemPath.c_str(), systemPath.size() + 1);
+  state.fileToRemoveNoted = 1;
+}
+
+void ForgetFileToRemoveOnCrash() { state.fileToRemoveNoted = 0; }
 
 void TerminalSignals::SetHandedOver(bool handedOver) { state.handedOver = handedOver ? 1 : 0; }
 

@@ -1,7 +1,8 @@
 // The signals a terminal program must answer.  The handlers only take note
 // (and wake the key reader through a pipe); the console acts on the notes
 // between keys.  The exception is a crash signal: its handler gives the
-// terminal back at once and lets the signal go on to kill the program.
+// terminal back at once, removes the file noted in platform/removed_on_crash.h
+// and lets the signal go on to kill the program.
 #pragma once
 
 #include <string>

@@ -1,13 +1,17 @@
 #include "platform/local_file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/terminal_signals.h"
 #include "support/child_run.h"
 #include "support/failures.h"
 #include "support/temporary_directory.h"
@@ -313,6 +317,35 @@ TEST_F(LocalFiles, AReplacementDroppedWithoutCloseLeavesTheOldFileAlone) {
   }
   EXPECT_EQ(dir.Entries(), Names{"pawnloft.dat"});
   EXPECT_EQ(dir.ReadFile("pawnloft.dat"), "old club");
+}
+
+// A crash ends the program without unwinding; the crash handler still
+// removes the temporary file of the replacement being written.
+TEST_F(LocalFiles, ACrashWhileAReplacementIsOpenLeavesNoTemporaryFile) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> old;  // the club file before, if any
+  };
+  const Case cases[] = {{"a new file", std::nullopt}, {"over an old file", "old club"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.old) dir.WriteFile("pawnloft.dat", *c.old);
+    const int exitCode = ExitCodeInChild([&] {
+      const rlimit noCore = {0, 0};
+      if (::setrlimit(RLIMIT_CORE, &noCore) != 0) return 254;
+      const UniqueFd terminal(::open("/dev/null", O_RDWR));
+      const TerminalSignals signals(terminal.Get(), terminal.Get(), termios{}, "");
+      auto file = files.OpenReplacement(At("pawnloft.dat"));
+      file->Write("half a club\r\n");
+      ::raise(SIGQUIT);
+      return 0;
+    });
+    EXPECT_EQ(exitCode, 128 + SIGQUIT);
+    EXPECT_EQ(dir.Entries(), c.old ? Names{"pawnloft.dat"} : Names{});
+    if (c.old) {
+      EXPECT_EQ(dir.ReadFile("pawnloft.dat"), *c.old);
+    }
+  }
 }
 
 TEST_F(LocalFiles, AReplacementThatFailsLeavesTheOldFileAlone) {
