@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -325,6 +326,29 @@ TEST_F(Terminal, ASignalInTheMiddleOfADialogueLeavesTheClubAsItWas) {
       EXPECT_EQ(data_.Entries(), std::vector<std::string>{"pawnloft.dat"});
       session_.reset();
     }
+  }
+}
+
+// A new club file is open while its club's name is asked: however the
+// program ends there, even by a crash, the empty data directory stays empty.
+TEST_F(Terminal, EndingWhileANewClubIsNamedLeavesNoFileBehind) {
+  struct Case {
+    std::string key;
+    int exitStatus;
+  };
+  const Case cases[] = {{"C-c", 128 + SIGINT}, {"C-\\", 128 + SIGQUIT}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::filesystem::remove(data_.Path() / "pawnloft.dat");
+    Start();
+    ASSERT_TRUE(session_->WaitForText(8, 24, "Directory = " + DirectoryText())) << session_->Dump();
+    session_->SendKeys({"Enter"});
+    ASSERT_TRUE(session_->WaitForText(9, 24, "Club name = ")) << session_->Dump();
+    session_->SendKeys({c.key});
+    EXPECT_EQ(AwaitExitStatus(), c.exitStatus) << session_->Dump();
+    ExpectTerminalGivenBack();
+    EXPECT_EQ(data_.Entries(), std::vector<std::string>{});
+    session_.reset();
   }
 }
 
