@@ -77,8 +77,12 @@ std::string TextReader::ReadItem() {
       ++position_;
     }
   } else {
+    // A quote starts the next item: a line appended to a file whose last
+    // line lost its line end (some editors drop it) begins with a quoted
+    // date right behind the last number.
     const std::size_t start = position_;
-    while (position_ < contents_.size() && contents_[position_] != ',' && !IsLineEnd(contents_[position_])) {
+    while (position_ < contents_.size() && contents_[position_] != ',' && contents_[position_] != '"' &&
+           !IsLineEnd(contents_[position_])) {
       ++position_;
     }
     item = contents_.substr(start, position_ - start);

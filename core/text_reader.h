@@ -25,8 +25,8 @@ class TextReader {
   std::string_view ReadLineView();
 
   // One item: leading blanks and line ends skipped; a quoted text up to its
-  // closing quote, otherwise the text up to the next comma or line end with
-  // trailing blanks dropped.  The separator is consumed.  Failure 62 when
+  // closing quote, otherwise the text up to the next comma, line end or
+  // quote with trailing blanks dropped.  The separator is consumed.  Failure 62 when
   // nothing is left.
   std::string ReadItem();
 

@@ -117,17 +117,20 @@ TEST_P(RecordsOnPaper, OneMembersHistoryIsATableWithAHeading) {
   EXPECT_EQ(PaperText(s, GetParam()), Heading("Adams, Ann") + Lines({kWinPrinted, kSpeedPrinted}) + kFormFeedLine);
 }
 
-// An old editor ends the text with Ctrl-Z; games appended since stand behind
-// it and are listed like the rest.
-TEST_P(RecordsOnPaper, RecordsBehindAnEndMarkAreListedToo) {
-  Scenario s;
-  s.WriteClub(kMembers);
-  s.WriteFile("club/Adams.DAT", std::string(kWinLine) + "\r\n\x1a" + kSpeedLine + "\r\n");
-  s.Enter().Type("P").Type("L").Type("1").Enter();
-  ChoosePaper(s, GetParam());
-  s.Type("Q");
-  s.Run();
-  EXPECT_EQ(PaperText(s, GetParam()), Heading("Adams, Ann") + Lines({kWinPrinted, kSpeedPrinted}) + kFormFeedLine);
+// Old editors end the text with Ctrl-Z, and some drop the last line end;
+// a game appended since stands behind the mark or right after the last
+// number, and is listed like the rest.
+TEST_P(RecordsOnPaper, GamesAppendedToAFileFromAnOldEditorAreListed) {
+  for (const char* between : {"\r\n\x1a", ""}) {
+    Scenario s;
+    s.WriteClub(kMembers);
+    s.WriteFile("club/Adams.DAT", std::string(kWinLine) + between + kSpeedLine + "\r\n");
+    s.Enter().Type("P").Type("L").Type("1").Enter();
+    ChoosePaper(s, GetParam());
+    s.Type("Q");
+    s.Run();
+    EXPECT_EQ(PaperText(s, GetParam()), Heading("Adams, Ann") + Lines({kWinPrinted, kSpeedPrinted}) + kFormFeedLine);
+  }
 }
 
 // Shared files list the same records, a missing file gives nothing, an empty

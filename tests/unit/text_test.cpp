@@ -64,6 +64,15 @@ TEST(TextReader, FindsLineEndsAtEveryPositionAndAmongNearbyBytes) {
   }
 }
 
+TEST(TextReader, AQuoteEndsAnItemWithoutQuotes) {
+  TextReader reader("1600,20\"12-02-2026\",-4");
+  EXPECT_EQ(reader.ReadItem(), "1600");
+  EXPECT_EQ(reader.ReadItem(), "20");
+  EXPECT_EQ(reader.ReadItem(), "12-02-2026");
+  EXPECT_EQ(reader.ReadItem(), "-4");
+  EXPECT_TRUE(reader.AtEnd());
+}
+
 TEST(TextReader, PassesOverControlZ) {
   TextReader reader("club\r\n\x1a\"12-01-2026\",20\r\n\x1a\x1a\x1a");
   EXPECT_EQ(reader.ReadLine(), "club");
