@@ -15,6 +15,9 @@ namespace {
 
 // Between fork and exec only async-signal-safe calls are made.
 [[noreturn]] void RunChild(const ChildStart& start, char* const* argv, int quietFd, int reportFd) {
+  // Before the signals get their defaults: a Ctrl+Z typed in between would
+  // stop the child in our group otherwise.
+  bool ready = !start.ownProcessGroup || setpgid(0, 0) == 0;
   struct sigaction defaults = {};
   defaults.sa_handler = SIG_DFL;
   sigemptyset(&defaults.sa_mask);
@@ -25,8 +28,7 @@ namespace {
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
 
-  bool ready = true;
-  if (start.standardInput >= 0) ready = dup2(start.standardInput, STDIN_FILENO) >= 0;
+  if (ready && start.standardInput >= 0) ready = dup2(start.standardInput, STDIN_FILENO) >= 0;
   if (ready && quietFd >= 0) {
     ready = dup2(quietFd, STDOUT_FILENO) >= 0 && dup2(quietFd, STDERR_FILENO) >= 0;
   }

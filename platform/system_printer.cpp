@@ -85,6 +85,9 @@ void SystemPrinter::StartJob() {
       start.standardInput = readEnd.Get();
       // A spooler's messages ("request id is ...") would land on the screen.
       start.quiet = true;
+      // A job once handed over is printed whatever is typed meanwhile: a
+      // Ctrl+Z would stop it while the program waits for it.
+      start.ownProcessGroup = true;
       const StartedChild child = StartChild(start);
       if (child.startError != 0) Fail(PrinterUnavailableNumber());
       spooler_ = child.id;

@@ -2,9 +2,11 @@
 // understands, and the terminal it leaves behind on every way out.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +17,7 @@
 
 #include "platform/cp437.h"
 #include "support/ansi_screen.h"
+#include "support/report_lines.h"
 #include "support/screen_text.h"
 #include "support/temporary_directory.h"
 #include "support/tmux_session.h"
@@ -37,6 +40,61 @@ std::string Shown(const std::string& cp437) {
   return row;
 }
 
+// The program ("$0" on "$1"), then whether the terminal edits lines again and
+// how the program ended.
+const std::string kRunAndReport =
+    "\"$0\" \"$1\"; status=$?; "
+    "stty -a | grep -q ' icanon' && echo 'line editing on'; "
+    "echo \"exit status $status\"; exec sleep 3600";
+
+// Under a shell with job control: the program is stopped by Ctrl+Z, and `fg`
+// takes it up again.
+const std::string kStopAndContinue =
+    "set -m; \"$0\" \"$1\"; echo \"stopped: $?\"; sleep 0.2; fg >/dev/null; echo \"ended: $?\"; exec sleep 3600";
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Whether the process is in the system call `number`, as the kernel tells it.
+bool InSystemCall(int pid, long number) {
+  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+  long current = -1;
+  call >> current;
+  return current == number;
+}
+
+// A print command that takes the listing into printed.txt, then waits at a
+// FIFO until the test lets it through, and at its end writes done.txt.
+class WaitingPrintJob {
+ public:
+  WaitingPrintJob() { mkfifo((spool_.Path() / "gate").c_str(), 0600); }
+  // A test that failed half way leaves no job behind.
+  ~WaitingPrintJob() { PassGate(); }
+  WaitingPrintJob(const WaitingPrintJob&) = delete;
+  WaitingPrintJob& operator=(const WaitingPrintJob&) = delete;
+
+  std::string Setting() const {
+    return "|cat > '" + (spool_ / "printed.txt") + "'; cat '" + (spool_ / "gate") + "'; echo done > '" +
+           (spool_ / "done.txt") + "'";
+  }
+  // True when the job was waiting at the gate: opened and closed, it gives
+  // the job's reader an end of file.
+  bool PassGate() const {
+    const int gate = open((spool_ / "gate").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (gate < 0) return false;
+    close(gate);
+    return true;
+  }
+  bool Done() const { return spool_.Exists("done.txt"); }
+  std::string Printed() const { return spool_.ReadFile("printed.txt"); }
+
+ private:
+  TemporaryDirectory spool_;
+};
+
+// Member 1 of kClubFile on the roster, as the printer gets it.
+const std::string kPrintedRoster = Lines({AtColumns({{15, "Alice Smith"}, {50, "ID = A1"}}),
+                                          kZoneIndent + "1 Main St", kZoneIndent + "Town, ST"});
+
 class Terminal : public ::testing::Test {
  protected:
   Terminal() { data_.WriteFile("pawnloft.dat", kClubFile); }
@@ -54,20 +112,34 @@ class Terminal : public ::testing::Test {
   // and whether the terminal edits lines again, then waits.
   void Start(TmuxOptions options = {}) {
     options.environment.insert(options.environment.begin(), {{"TERM", "xterm-256color"}, {"ESCDELAY", "100"}});
-    const std::string script =
-        "trap : INT QUIT; ulimit -c 0; \"$0\" \"$1\"; status=$?; "
-        "stty -a | grep -q ' icanon' && echo 'line editing on'; "
-        "echo \"exit status $status\"; exec sleep 3600";
+    const std::string script = "trap : INT QUIT; ulimit -c 0; " + kRunAndReport;
     session_ = std::make_unique<TmuxSession>(
         std::vector<std::string>{"bash", "--norc", "-c", script, PAWNLOFT_EXECUTABLE, data_.Path().string() + "/"},
         options);
   }
 
-  // Runs the program under a shell with job control, so that Ctrl+Z can stop it.
-  void StartUnderJobControl(const std::string& script) {
+  // Runs the program under a shell with job control, so that Ctrl+Z can stop
+  // it; the program leads a process group of its own there.
+  void StartUnderJobControl(const std::string& script, Environment environment = {}) {
+    environment.insert(environment.begin(), {"TERM", "xterm-256color"});
     session_ = std::make_unique<TmuxSession>(
         std::vector<std::string>{"bash", "--norc", "-c", script, PAWNLOFT_EXECUTABLE, data_.Path().string() + "/"},
-        TmuxOptions{.environment = {{"TERM", "xterm-256color"}}});
+        TmuxOptions{.environment = environment});
+  }
+
+  // The program's process group, which the terminal sends the signals of its
+  // keys and of a hang-up to; 0 unless the program leads it.
+  int ProgramGroup() {
+    const int program = ProgramPid();
+    return program > 1 && getpgid(program) == program ? program : 0;
+  }
+
+  // From the main menu, member 1's roster to the printer; true once the
+  // program waits for the print job.
+  bool PrintTheRosterOfMemberOne() {
+    for (const std::string key : {"l", "m", "1", "Enter", "p"}) session_->SendKeys({key});
+    const int program = ProgramPid();
+    return session_->WaitUntil([program] { return InSystemCall(program, SYS_wait4); });
   }
 
   // The process id of the program, the child of the shell in the pane.
@@ -370,14 +442,8 @@ TEST_F(Terminal, ASignalEndsAWaitForAFileThatNeverOpens) {
   const int program = ProgramPid();
   ASSERT_GT(program, 1);
   session_->SendKeys({"x"});  // the games go into the histories
-  // The system call the program is in, as the kernel tells it.
-  const auto inOpen = [program] {
-    std::ifstream call("/proc/" + std::to_string(program) + "/syscall");
-    long number = -1;
-    call >> number;
-    return number == SYS_openat;
-  };
-  ASSERT_TRUE(session_->WaitUntil(inOpen)) << session_->Dump();
+  ASSERT_TRUE(session_->WaitUntil([program] { return InSystemCall(program, SYS_openat); }))
+      << session_->Dump();
   ASSERT_EQ(kill(program, SIGTERM), 0);
   EXPECT_EQ(AwaitExitStatus(), 128 + SIGTERM) << session_->Dump();
   ExpectTerminalGivenBack();
@@ -385,7 +451,7 @@ TEST_F(Terminal, ASignalEndsAWaitForAFileThatNeverOpens) {
 }
 
 TEST_F(Terminal, CtrlZStopsWithTheTerminalGivenBackAndContinuingRedraws) {
-  StartUnderJobControl("set -m; \"$0\" \"$1\"; echo \"stopped: $?\"; sleep 0.2; fg >/dev/null; echo \"ended: $?\"; exec sleep 3600");
+  StartUnderJobControl(kStopAndContinue);
   ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
   session_->SendKeys({"C-z"});
   ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
@@ -399,6 +465,25 @@ TEST_F(Terminal, CtrlZStopsWithTheTerminalGivenBackAndContinuingRedraws) {
   ASSERT_TRUE(session_->WaitForText(16, 13, "Exit ")) << session_->Dump();
   session_->SendKeys({"y"});
   EXPECT_TRUE(session_->WaitForRow("ended: 0")) << session_->Dump();
+}
+
+// In the tests of a print, the keys' signals are sent as the terminal sends
+// them, to the program's whole process group, so that they are certain to
+// have come before the job passes its gate.
+TEST_F(Terminal, CtrlZDuringAPrintStopsTheProgramOnceTheJobIsHandedOver) {
+  const WaitingPrintJob job;
+  StartUnderJobControl(kStopAndContinue, {{"PAWNLOFT_PRINTER", job.Setting()}});
+  OpenMainMenu();
+  ASSERT_TRUE(PrintTheRosterOfMemberOne()) << session_->Dump();
+  const int group = ProgramGroup();
+  ASSERT_GT(group, 1);
+  ASSERT_EQ(kill(-group, SIGTSTP), 0);  // Ctrl+Z
+  // The job is not stopped along with the program: it goes on to its end.
+  EXPECT_TRUE(session_->WaitUntil([&] { return job.PassGate(); }));
+  EXPECT_TRUE(session_->WaitUntil([&] { return job.Done(); }));
+  EXPECT_EQ(job.Printed(), kPrintedRoster);
+  ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
+  EXPECT_TRUE(session_->WaitForText(6, 51, "Roster")) << session_->Dump();
 }
 
 TEST_F(Terminal, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <sstream>
 #include <string>
 
 #include "support/failures.h"
@@ -83,6 +84,23 @@ TEST(SystemPrinter, HandsJobsToTheSpoolerWithItsMessagesKeptOffTheScreen) {
   PrintJobs(printer, {"roster\r\n\f"});
   EXPECT_EQ(dir.ReadFile("spool.txt"), "roster\r\n\f");
   EXPECT_EQ(dir.ReadFile("outputs.txt"), "/dev/null\n/dev/null\n");
+}
+
+// The keys that send signals reach the terminal's process group, ours: a
+// job outside it is not stopped or ended by them.
+TEST(SystemPrinter, EveryJobLeadsAProcessGroupOfItsOwn) {
+  const TemporaryDirectory dir;
+  // Each job writes its process id and its group's.
+  SystemPrinter printer(
+      {Kind::kCommand, "cat > /dev/null; cut -d' ' -f1,5 /proc/$$/stat >> '" + (dir / "ids.txt") + "'"});
+  PrintJobs(printer, {"one\r\n", "two\r\n"});
+  std::istringstream ids(dir.ReadFile("ids.txt"));
+  for (int job = 1; job <= 2; ++job) {
+    pid_t process = 0;
+    pid_t group = 0;
+    ASSERT_TRUE(ids >> process >> group) << ids.str();
+    EXPECT_EQ(group, process) << "job " << job;
+  }
 }
 
 TEST(SystemPrinter, EndsAnOpenJobWhenDropped) {
