@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "platform/end_signal.h"
 #include "platform/posix_io.h"
 
 namespace pawnloft::platform {
@@ -78,10 +79,12 @@ StartedChild StartChild(const ChildStart& start) {
 
 bool WaitForChild(pid_t child) {
   int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
+  for (;;) {
+    // Asked before each wait: a signal that came before it interrupts nothing.
+    if (EndSignalPending()) return false;
+    if (waitpid(child, &status, 0) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (errno != EINTR) return false;
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace pawnloft::platform

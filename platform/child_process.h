@@ -28,7 +28,9 @@ struct StartedChild {
 // empty signal mask.
 StartedChild StartChild(const ChildStart& start);
 
-// Waits for the child to end; true when it exited with status 0.
+// Waits for the child to end; true when it exited with status 0.  Gives up,
+// with false, once a signal asks the program to end (platform/end_signal.h):
+// the child is left to finish on its own.
 bool WaitForChild(pid_t child);
 
 }  // namespace pawnloft::platform

@@ -37,7 +37,8 @@ class SystemPrinter : public Printer {
 
   // The first write of a job opens the file or starts the spooler.
   void Write(std::string_view bytes) override;
-  // Closes the file, or closes the spooler's input and waits for it.
+  // Closes the file, or closes the spooler's input and waits for it; a signal
+  // that ends the program ends the wait, the job printing on by itself.
   void EndJob() override;
 
  private:

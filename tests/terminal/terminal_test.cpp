@@ -486,6 +486,36 @@ TEST_F(Terminal, CtrlZDuringAPrintStopsTheProgramOnceTheJobIsHandedOver) {
   EXPECT_TRUE(session_->WaitForText(6, 51, "Roster")) << session_->Dump();
 }
 
+TEST_F(Terminal, AnEndingSignalDuringAPrintEndsTheProgramAndTheJobPrintsOn) {
+  struct Case {
+    std::string what;
+    int signal;
+    bool toTheGroup;  // as the terminal sends it, or to the program alone
+  };
+  const Case cases[] = {
+      {"Ctrl+C", SIGINT, true},
+      {"a hang-up of the terminal", SIGHUP, true},
+      {"SIGTERM", SIGTERM, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const WaitingPrintJob job;
+    StartUnderJobControl("set -m; " + kRunAndReport, {{"PAWNLOFT_PRINTER", job.Setting()}});
+    OpenMainMenu();
+    ASSERT_TRUE(PrintTheRosterOfMemberOne()) << session_->Dump();
+    const int group = ProgramGroup();
+    ASSERT_GT(group, 1);
+    ASSERT_EQ(kill(c.toTheGroup ? -group : group, c.signal), 0);
+    EXPECT_EQ(AwaitExitStatus(), 128 + c.signal) << session_->Dump();
+    ExpectTerminalGivenBack();
+    // The job was left to go on: it comes to the gate and ends as it would have.
+    EXPECT_TRUE(session_->WaitUntil([&] { return job.PassGate(); }));
+    EXPECT_TRUE(session_->WaitUntil([&] { return job.Done(); }));
+    EXPECT_EQ(job.Printed(), kPrintedRoster);
+    session_.reset();
+  }
+}
+
 TEST_F(Terminal, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
   Start({.columns = 70, .rows = 20, .environment = {}});
   ASSERT_TRUE(session_->WaitForRow("This one has 70 columns")) << session_->Dump();
