@@ -87,4 +87,12 @@ bool WaitForChild(pid_t child) {
   }
 }
 
+ChildChange AwaitEndOrStop(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, WUNTRACED) < 0) {
+    if (errno != EINTR) return ChildChange::kEnded;  // no child to wait for
+  }
+  return WIFSTOPPED(status) ? ChildChange::kStopped : ChildChange::kEnded;
+}
+
 }  // namespace pawnloft::platform

@@ -33,4 +33,9 @@ StartedChild StartChild(const ChildStart& start);
 // the child is left to finish on its own.
 bool WaitForChild(pid_t child);
 
+enum class ChildChange { kEnded, kStopped };
+
+// Waits until the child ends or stops, however long that takes.
+ChildChange AwaitEndOrStop(pid_t child);
+
 }  // namespace pawnloft::platform

@@ -1,12 +1,14 @@
 #include "platform/system_shell.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
 #include "core/failure.h"
 #include "platform/child_process.h"
 #include "platform/os_errors.h"
+#include "platform/terminal_signals.h"
 
 namespace pawnloft::platform {
 
@@ -46,7 +48,17 @@ void SystemShell::RunInteractive() {
   const KeyboardSignalsIgnored whileTheShellRuns;
   const StartedChild child = StartChild({.arguments = {program_}});
   if (child.startError != 0) Fail(StartErrorNumber(child.startError));
-  WaitForChild(child.id);
+  // A stopped shell (its `suspend`, kill -STOP) leaves no one reading the
+  // terminal.  The program stops as Ctrl+Z stops it, so that the shell it was
+  // started from takes over.  Continued, it hands the terminal back to the
+  // process group that had it (not every shell takes it back by itself) and
+  // continues the shell.
+  while (AwaitEndOrStop(child.id) == ChildChange::kStopped) {
+    const pid_t terminalOwner = tcgetpgrp(STDIN_FILENO);
+    TerminalSignals::StopHere();
+    if (terminalOwner > 0) tcsetpgrp(STDIN_FILENO, terminalOwner);
+    kill(child.id, SIGCONT);
+  }
 }
 
 }  // namespace pawnloft::platform

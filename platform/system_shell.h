@@ -16,7 +16,8 @@ class SystemShell : public Shell {
 
   // A shell that cannot be started fails with the error number of its cause
   // (53 for a missing program, 70 for one that may not be run, 7 when no
-  // process can be made).  How the shell ends is the user's business.
+  // process can be made).  How the shell ends is the user's business; while
+  // it is stopped, the program is stopped too.
   void RunInteractive() override;
 
  private:

@@ -516,6 +516,42 @@ TEST_F(Terminal, AnEndingSignalDuringAPrintEndsTheProgramAndTheJobPrintsOn) {
   }
 }
 
+// A shell that stops leaves no one reading the terminal: the program stops
+// along with it, and `fg` brings back the shell, reading commands again.
+TEST_F(Terminal, AStoppedShellStopsTheProgramAndFgTakesTheShellUpAgain) {
+  const TemporaryDirectory home;
+  struct Case {
+    std::string shell;
+    std::string stop;
+  };
+  const Case cases[] = {{"/bin/sh", "kill -STOP $$"}, {"/bin/bash", "suspend"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shell + ": " + c.stop);
+    StartUnderJobControl(kStopAndContinue, {{"SHELL", c.shell}, {"ENV", ""}, {"HOME", home.Path().string()}});
+    OpenMainMenu();
+    session_->SendKeys({"j"});
+    ASSERT_TRUE(session_->WaitUntil([&] { return session_->Format("#{alternate_on}") == "0"; })) << session_->Dump();
+    session_->Type(c.stop);
+    session_->SendKeys({"Enter"});
+    ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
+
+    // Typed ahead maybe, so the answer gets a row of its own behind the prompt.
+    session_->Type("echo; echo \"back $((6 * 7))\"");
+    session_->SendKeys({"Enter"});
+    EXPECT_TRUE(session_->WaitForRow("back 42")) << session_->Dump();
+    session_->Type("exit");
+    session_->SendKeys({"Enter"});
+    ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+    session_->SendKeys({"Enter"});
+    ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
+    session_->SendKeys({"q"});
+    ASSERT_TRUE(session_->WaitForText(16, 13, "Exit ")) << session_->Dump();
+    session_->SendKeys({"y"});
+    EXPECT_TRUE(session_->WaitForRow("ended: 0")) << session_->Dump();
+    session_.reset();
+  }
+}
+
 TEST_F(Terminal, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
   Start({.columns = 70, .rows = 20, .environment = {}});
   ASSERT_TRUE(session_->WaitForRow("This one has 70 columns")) << session_->Dump();
