@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "rating/auto_input.h"
 #include "rating/post_game.h"
+#include "toolkit/error_message.h"
 #include "toolkit/input.h"
 #include "toolkit/window.h"
 
@@ -108,6 +109,14 @@ void EnterGamePoints(Program& p) {
     if (p.game.player1 == p.game.player2) {
       p.screen.Write("Same player twice.");
       PressAnyKey(p.screen);
+      return;
+    }
+    // A member who can have no history file is refused like this too, rather
+    // than ending the dialogue and dropping the changes gathered so far.
+    try {
+      CheckHistoryFiles(p, p.game.player1, p.game.player2);
+    } catch (const Failure& refused) {
+      ShowErrorMessage(p.screen, refused);
       return;
     }
     p.screen.Write("Okay (<Y>/N)");

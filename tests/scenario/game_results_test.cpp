@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -383,52 +384,44 @@ TEST(GameResults, AutoInputReadsAResultsFileInUtf8) {
   EXPECT_EQ(s.ReadFile("club/Mbeki.DAT"), "\"12-01-2026\",\" 0\",\"CLUB\",1500,\"M\x81ller, Hans\",1500,-16\r\n");
 }
 
+// A member who can have no history file is refused with the pair, like one
+// member twice; the changes gathered before are kept.
+TEST(GameResults, AMemberWithoutAHistoryFileIsRefusedAndTheDialogueGoesOn) {
+  Scenario s;
+  std::vector<MemberLines> members = kMembers;
+  members[2].name = "Pawnloft, Pat";
+  s.WriteClub(members);
+  PlayPair(s, "1", "2", "N");
+  s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
+  PlayPair(s, "1", "3", "N");
+  s.Type("1").Enter().Type("x");
+  EXPECT_FALSE(RunGameResults(s));
+  EXPECT_EQ(PointsRow(FrameShowing(s, 18, "Bad File name."), 18),
+            PointsLine(22, "Bad File name. Press any key to continue"));
+  EXPECT_EQ(s.TrimmedRow(24), Overlay(Overlay(BoxMiddle(1, 80), 3, "Player #"), 40, "versus"));
+  EXPECT_EQ(Pending(s, 1, 1), 20);
+  EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
+  EXPECT_EQ(Number(s, 3, field::kClubGames), 0);
+  EXPECT_EQ(s.FilesIn("club"), (std::set<std::string>{"PAWNLOFT.DAT", "Adams.DAT", "Brown.DAT"}));
+}
+
 // A failure ends the command with the error report; what was posted before
 // it stays posted, and nothing of the refused result is.
-TEST(GameResults, FailuresEndTheCommandWithTheErrorReport) {
-  struct Case {
-    const char* name;
-    const char* secondName;
-    std::string gamesFile;
-    std::vector<std::string> keys;
-    int errorNumber;
-    const char* message;
-    int adamsGames;
-  };
-  for (const Case& c : {
-           Case{"history file that would be the club file",
-                "Pawnloft, Pat",
-                "",
-                {"1", "\r", "2", "\r", "N", "1", "\r", "\r"},
-                error::kBadFileName,
-                "Bad File name.",
-                9},
-           Case{"rating change beyond 16 bits",
-                "Brown, Bob",
-                "",
-                {"1", "\r", "2", "\r", "S", "20000", "\r", "0", "\r", "\r"},
-                error::kOverflow,
-                "Error # 6  at line #  2560 ",
-                9},
-       }) {
-    SCOPED_TRACE(c.name);
-    Scenario s;
-    std::vector<MemberLines> members = kMembers;
-    members[1].name = c.secondName;
-    s.WriteClub(members);
-    if (!c.gamesFile.empty()) s.WriteFile("games.txt", c.gamesFile);
-    for (const std::string& key : c.keys) s.Type(key);
-    EXPECT_EQ(RunGameResults(s), c.errorNumber);
-    EXPECT_EQ(s.Row(24, 2, 79),
-              Overlay(std::string(78, ' '), 1, std::string(c.message) + " Press any key to continue"));
-    EXPECT_EQ(s.AttributeAt(24, 2), 0 + 16 * 4);
-    EXPECT_EQ(Number(s, 1, field::kClubGames), c.adamsGames);
-    EXPECT_EQ(Number(s, 1, field::kSpeedGames), 3);
-    EXPECT_FLOAT_EQ(Number(s, 1, field::kSpeedPoints), 2);
-    EXPECT_EQ(s.Exists("club/Adams.DAT"), c.adamsGames > 9);
-    EXPECT_EQ(Pending(s, 1, 1), c.adamsGames > 9 ? 20 : 0);
-    EXPECT_FALSE(s.Exists("club/Cole.DAT"));
-  }
+TEST(GameResults, AFailureEndsTheCommandWithTheErrorReport) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  PlayPair(s, "1", "2", "S");
+  s.Type("20000").Enter().Type("0").Enter().Enter();  // a rating change beyond 16 bits
+  EXPECT_EQ(RunGameResults(s), error::kOverflow);
+  EXPECT_EQ(s.Row(24, 2, 79),
+            Overlay(std::string(78, ' '), 1, "Error # 6  at line #  2560  Press any key to continue"));
+  EXPECT_EQ(s.AttributeAt(24, 2), 0 + 16 * 4);
+  EXPECT_EQ(Number(s, 1, field::kClubGames), 9);
+  EXPECT_EQ(Number(s, 1, field::kSpeedGames), 3);
+  EXPECT_FLOAT_EQ(Number(s, 1, field::kSpeedPoints), 2);
+  EXPECT_FALSE(s.Exists("club/Adams.DAT"));
+  EXPECT_EQ(Pending(s, 1, 1), 0);
+  EXPECT_FALSE(s.Exists("club/Cole.DAT"));
 }
 
 // An auto-input file that cannot be read whole is reported in the dialogue:
