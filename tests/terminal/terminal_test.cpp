@@ -191,6 +191,24 @@ class Terminal : public ::testing::Test {
     });
   }
 
+  // "Jump to DOS" from the main menu, until the shell has the terminal.
+  void JumpToTheShell() {
+    session_->SendKeys({"j"});
+    ASSERT_TRUE(session_->WaitUntil([&] { return session_->Format("#{alternate_on}") == "0"; })) << session_->Dump();
+  }
+
+  // A command line typed at the shell.
+  void RunInTheShell(const std::string& command) {
+    session_->Type(command);
+    session_->SendKeys({"Enter"});
+  }
+
+  // The shell's "exit", and back at the welcome frame.
+  void LeaveTheShell() {
+    RunInTheShell("exit");
+    ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  }
+
   // Past the date prompt to the main menu.
   void OpenMainMenu() {
     ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
@@ -296,16 +314,12 @@ TEST_F(Terminal, AFunctionKeyGoesOnFromAPause) {
 TEST_F(Terminal, TheShellEscapeHandsTheTerminalOverAndTheScreenComesBack) {
   Start({.columns = 80, .rows = 25, .environment = {{"SHELL", "/bin/sh"}, {"ENV", ""}}});
   OpenMainMenu();
-  session_->SendKeys({"j"});
-  ASSERT_TRUE(session_->WaitUntil([&] { return session_->Format("#{alternate_on}") == "0"; })) << session_->Dump();
+  JumpToTheShell();
   // The shell reads lines as usual: the command echoes and runs.
-  session_->Type("stty -a | grep -q ' icanon' && echo \"line editing $((2 * 3 > 5))\"");
-  session_->SendKeys({"Enter"});
+  RunInTheShell("stty -a | grep -q ' icanon' && echo \"line editing $((2 * 3 > 5))\"");
   EXPECT_TRUE(session_->WaitForRow("line editing 1")) << session_->Dump();
 
-  session_->Type("exit");
-  session_->SendKeys({"Enter"});
-  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  LeaveTheShell();
   EXPECT_EQ(session_->Format("#{alternate_on}"), "1");
   session_->SendKeys({"Enter"});
   EXPECT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
@@ -529,19 +543,14 @@ TEST_F(Terminal, AStoppedShellStopsTheProgramAndFgTakesTheShellUpAgain) {
     SCOPED_TRACE(c.shell + ": " + c.stop);
     StartUnderJobControl(kStopAndContinue, {{"SHELL", c.shell}, {"ENV", ""}, {"HOME", home.Path().string()}});
     OpenMainMenu();
-    session_->SendKeys({"j"});
-    ASSERT_TRUE(session_->WaitUntil([&] { return session_->Format("#{alternate_on}") == "0"; })) << session_->Dump();
-    session_->Type(c.stop);
-    session_->SendKeys({"Enter"});
+    JumpToTheShell();
+    RunInTheShell(c.stop);
     ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
 
     // Typed ahead maybe, so the answer gets a row of its own behind the prompt.
-    session_->Type("echo; echo \"back $((6 * 7))\"");
-    session_->SendKeys({"Enter"});
+    RunInTheShell("echo; echo \"back $((6 * 7))\"");
     EXPECT_TRUE(session_->WaitForRow("back 42")) << session_->Dump();
-    session_->Type("exit");
-    session_->SendKeys({"Enter"});
-    ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+    LeaveTheShell();
     session_->SendKeys({"Enter"});
     ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
     session_->SendKeys({"q"});
