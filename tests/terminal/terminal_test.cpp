@@ -209,6 +209,13 @@ class Terminal : public ::testing::Test {
     ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
   }
 
+  // Quit in the main menu, and Yes to the question.
+  void QuitAndConfirm() {
+    session_->SendKeys({"q"});
+    ASSERT_TRUE(session_->WaitForText(16, 13, "Exit " + kTitle + " (Yes/<N>o)")) << session_->Dump();
+    session_->SendKeys({"y"});
+  }
+
   // Past the date prompt to the main menu.
   void OpenMainMenu() {
     ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
@@ -328,9 +335,7 @@ TEST_F(Terminal, TheShellEscapeHandsTheTerminalOverAndTheScreenComesBack) {
 TEST_F(Terminal, QuitLeavesTheFarewellLinesOnTheUsersScreen) {
   Start();
   OpenMainMenu();
-  session_->SendKeys({"q"});
-  ASSERT_TRUE(session_->WaitForText(16, 13, "Exit " + kTitle + " (Yes/<N>o)")) << session_->Dump();
-  session_->SendKeys({"y"});
+  QuitAndConfirm();
   EXPECT_EQ(AwaitExitStatus(), 0) << session_->Dump();
   const std::vector<std::string> rows = session_->Rows();
   ASSERT_GE(rows.size(), 2u);
@@ -473,11 +478,8 @@ TEST_F(Terminal, CtrlZStopsWithTheTerminalGivenBackAndContinuingRedraws) {
   // back and draws its whole screen again.
   ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
   EXPECT_EQ(session_->Format("#{alternate_on}"), "1");
-  session_->SendKeys({"Enter"});
-  ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
-  session_->SendKeys({"q"});
-  ASSERT_TRUE(session_->WaitForText(16, 13, "Exit ")) << session_->Dump();
-  session_->SendKeys({"y"});
+  OpenMainMenu();
+  QuitAndConfirm();
   EXPECT_TRUE(session_->WaitForRow("ended: 0")) << session_->Dump();
 }
 
@@ -551,11 +553,8 @@ TEST_F(Terminal, AStoppedShellStopsTheProgramAndFgTakesTheShellUpAgain) {
     RunInTheShell("echo; echo \"back $((6 * 7))\"");
     EXPECT_TRUE(session_->WaitForRow("back 42")) << session_->Dump();
     LeaveTheShell();
-    session_->SendKeys({"Enter"});
-    ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
-    session_->SendKeys({"q"});
-    ASSERT_TRUE(session_->WaitForText(16, 13, "Exit ")) << session_->Dump();
-    session_->SendKeys({"y"});
+    OpenMainMenu();
+    QuitAndConfirm();
     EXPECT_TRUE(session_->WaitForRow("ended: 0")) << session_->Dump();
     session_.reset();
   }
