@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <string_view>
 
 #include "core/failure.h"
 #include "platform/cp437.h"
@@ -49,16 +51,16 @@ struct DirectoryStream {
   DIR* stream;
 };
 
-void CopyBytes(int from, int to) {
+// Reads `from` to its end and hands every piece read to `write`.
+template <typename Write>
+void CopyBytes(int from, Write&& write) {
   char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(from, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) FailFile(errno);
     if (got == 0) return;
-    if (const int writeError = WriteAll(to, {buffer, static_cast<std::size_t>(got)}); writeError != 0) {
-      FailFile(writeError);
-    }
+    write(std::string_view(buffer, static_cast<std::size_t>(got)));
   }
 }
 
@@ -118,22 +120,24 @@ void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
   const struct stat sourceStatus = StatusOf(source);
   if (S_ISDIR(sourceStatus.st_mode)) Fail(error::kPathFileAccessError);
 
-  // Emptied only once it is known not to be the source itself.
-  UniqueFd copy = OpenOrFail(target, O_WRONLY | O_CREAT, kNewFileMode);
-  const struct stat targetStatus = StatusOf(copy);
-  if (targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino) return;
-  // Only a regular file is emptied first or removed after a failure; a
-  // device named as the target is just written to.
-  const bool regular = S_ISREG(targetStatus.st_mode);
-  try {
-    if (regular && ::ftruncate(copy.Get(), 0) != 0) FailFile(errno);
-    CopyBytes(source.Get(), copy.Get());
-    if (const int closeError = copy.Close(); closeError != 0) FailFile(closeError);
-  } catch (const Failure&) {
-    copy.Close();
-    if (regular) ::unlink(target.c_str());
-    throw;
+  struct stat targetStatus {};
+  const bool exists = ::stat(target.c_str(), &targetStatus) == 0;
+  if (exists && targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino) return;
+  if (exists && !S_ISREG(targetStatus.st_mode)) {
+    // A device named as the target is just written to; opened without
+    // waiting, so that a FIFO nobody reads is refused.
+    UniqueFd device = OpenOrFail(target, O_WRONLY | O_NONBLOCK);
+    CopyBytes(source.Get(), [&](std::string_view bytes) {
+      if (const int writeError = WriteAll(device.Get(), bytes); writeError != 0) FailFile(writeError);
+    });
+    if (const int closeError = device.Close(); closeError != 0) FailFile(closeError);
+    return;
   }
+  // Written beside the target and put in its place when complete, so that a
+  // copy that fails (a full disk) leaves the older copy as it was.
+  const std::unique_ptr<OutputFile> copy = MakeReplacementFile(target);
+  CopyBytes(source.Get(), [&](std::string_view bytes) { copy->Write(bytes); });
+  copy->Close();
 }
 
 }  // namespace pawnloft::platform

@@ -14,7 +14,8 @@ class LocalFileSystem : public FileSystem {
   std::unique_ptr<OutputFile> OpenReplacement(const std::string& path) override;
   void RemoveFile(const std::string& path) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;
-  // Overwrites `to`; copying a file onto itself leaves it as it is.
+  // Replaces `to` whole once the copy is complete (a device is written to);
+  // copying a file onto itself leaves it as it is.
   void CopyFile(const std::string& from, const std::string& to) override;
 
  private:

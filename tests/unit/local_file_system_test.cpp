@@ -438,6 +438,16 @@ TEST_F(LocalFiles, CopiesOverAnOlderCopy) {
   EXPECT_EQ(dir.Entries("backup"), (Names{"pawnloft.dat", "smith.dat"}));
 }
 
+// A copy that does not fit leaves the older copy whole, with nothing beside it.
+TEST_F(LocalFiles, ACopyThatFailsKeepsTheOlderCopy) {
+  dir.WriteFile("club/smith.dat", std::string(500, 'x'));
+  dir.WriteFile("backup/smith.dat", "old copy");
+  EXPECT_EQ(ErrorUnderFileSizeLimit(100, [&] { files.CopyFile(At("club/smith.dat"), At("backup/smith.dat")); }),
+            error::kDiskFull);
+  EXPECT_EQ(dir.ReadFile("backup/smith.dat"), "old copy");
+  EXPECT_EQ(dir.Entries("backup"), Names{"smith.dat"});
+}
+
 TEST_F(LocalFiles, CopyingAFileOntoItselfKeepsItsBytes) {
   dir.WriteFile("club/pawnloft.dat", "club data\r\n");
   files.CopyFile(At("club/pawnloft.dat"), At("club/pawnloft.dat"));
