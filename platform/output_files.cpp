@@ -223,9 +223,15 @@ std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path) {
     NoteFileToRemoveOnCrash(temporary);
     UniqueFd fd(OpenPath(temporary, O_WRONLY | O_CREAT | O_EXCL, replacing ? 0600 : 0666));
     if (fd) {
-      // Best effort: some file systems (FAT) refuse modes, and the file is
-      // still worth saving there.
-      if (replacing) static_cast<void>(::fchmod(fd.Get(), old.st_mode & 07777));
+      // Best effort: some file systems (FAT) refuse modes and owners, and the
+      // file is still worth saving there.  The owner and group go first, as
+      // changing them may clear the set-id bits of the mode.  A user other
+      // than the owner keeps at least the group, so that those who share
+      // the club can still save it.
+      if (replacing) {
+        if (::fchown(fd.Get(), old.st_uid, old.st_gid) != 0) static_cast<void>(::fchown(fd.Get(), static_cast<uid_t>(-1), old.st_gid));
+        static_cast<void>(::fchmod(fd.Get(), old.st_mode & 07777));
+      }
       return std::make_unique<ReplacementFile>(std::move(fd), std::move(temporary), target);
     }
     if (errno != EEXIST || attempt + 1 == kAttempts) {

@@ -309,6 +309,24 @@ TEST_F(LocalFiles, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
   }
 }
 
+// A save by another user (root here) leaves the club file to its owner and
+// group, with its mode.
+TEST_F(LocalFiles, AReplacementKeepsTheOwnerGroupAndModeOfTheFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  constexpr uid_t kOwner = 65534;
+  constexpr gid_t kGroup = 100;
+  dir.WriteFile("pawnloft.dat", "old club");
+  ASSERT_EQ(::chown((dir / "pawnloft.dat").c_str(), kOwner, kGroup), 0);
+  ASSERT_EQ(::chmod((dir / "pawnloft.dat").c_str(), 0664), 0);
+  Write(files.OpenReplacement(At("pawnloft.dat")), "new club");
+  struct stat saved {};
+  ASSERT_EQ(::stat((dir / "pawnloft.dat").c_str(), &saved), 0);
+  EXPECT_EQ(dir.ReadFile("pawnloft.dat"), "new club");
+  EXPECT_EQ(saved.st_uid, kOwner);
+  EXPECT_EQ(saved.st_gid, kGroup);
+  EXPECT_EQ(saved.st_mode & 07777, 0664u);
+}
+
 TEST_F(LocalFiles, AReplacementDroppedWithoutCloseLeavesTheOldFileAlone) {
   dir.WriteFile("pawnloft.dat", "old club");
   {
