@@ -81,7 +81,9 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForOutput(const std::string& pa
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& path) {
-  return MakeAppendFile(OpenOrFail(paths_, path, O_WRONLY | O_CREAT | O_APPEND, kNewFileMode));
+  // Opened without waiting: a FIFO nobody reads is refused (device
+  // unavailable) rather than holding the program up.
+  return MakeAppendFile(OpenOrFail(paths_, path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK, kNewFileMode));
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenReplacement(const std::string& path) {

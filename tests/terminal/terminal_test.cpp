@@ -443,30 +443,26 @@ TEST_F(Terminal, EndingWhileANewClubIsNamedLeavesNoFileBehind) {
   }
 }
 
-// A history file that is a FIFO nobody reads keeps the append waiting in
-// open(2); an ending signal still ends the program, the club untouched.
+// A report file named after a FIFO that nobody reads keeps the listing
+// waiting in open(2); an ending signal still ends the program, the club
+// untouched.
 TEST_F(Terminal, ASignalEndsAWaitForAFileThatNeverOpens) {
-  const std::string twoMembers =
-      "Riverside Chess Club\r\n03-14-2026\r\n 2 \r\n"
-      "Alice Smith\r\nA1\r\n1 Main St\r\nTown, ST\r\n 1500 \r\n 3 \r\n 5 \r\n 0 \r\n 0 \r\n 0 \r\n"
-      "Bert Jones\r\nB2\r\n2 Main St\r\nTown, ST\r\n 1600 \r\n 4 \r\n 6 \r\n 0 \r\n 0 \r\n 0 \r\n";
-  data_.WriteFile("pawnloft.dat", twoMembers);
-  ASSERT_EQ(mkfifo((data_.Path() / "Alice Sm.DAT").c_str(), 0600), 0);
+  const std::string report = (data_.Path() / "report.prt").string();
+  ASSERT_EQ(mkfifo(report.c_str(), 0600), 0);
   Start();
   OpenMainMenu();
-  for (const std::string key : {"e", "g", "1", "Enter", "2", "Enter", "n", "1", "Enter", "Enter"}) {
-    session_->SendKeys({key});
-  }
-  ASSERT_TRUE(session_->WaitForText(18, 22, " Press any key to continue")) << session_->Dump();
+  for (const std::string key : {"d", "c", "f"}) session_->SendKeys({key});
+  ASSERT_TRUE(session_->WaitForText(24, 4, "Filename = ")) << session_->Dump();
   const int program = ProgramPid();
   ASSERT_GT(program, 1);
-  session_->SendKeys({"x"});  // the games go into the histories
+  session_->Type(report);
+  session_->SendKeys({"Enter"});
   ASSERT_TRUE(session_->WaitUntil([program] { return InSystemCall(program, SYS_openat); }))
       << session_->Dump();
   ASSERT_EQ(kill(program, SIGTERM), 0);
   EXPECT_EQ(AwaitExitStatus(), 128 + SIGTERM) << session_->Dump();
   ExpectTerminalGivenBack();
-  EXPECT_EQ(data_.ReadFile("pawnloft.dat"), twoMembers);
+  EXPECT_EQ(data_.ReadFile("pawnloft.dat"), kClubFile);
 }
 
 TEST_F(Terminal, CtrlZStopsWithTheTerminalGivenBackAndContinuingRedraws) {

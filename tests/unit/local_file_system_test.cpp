@@ -273,6 +273,18 @@ TEST_F(LocalFiles, OnlyFilesAreRead) {
   }
 }
 
+// Nor is a FIFO nobody reads waited for when a line is appended or a backup
+// copied to it.
+TEST_F(LocalFiles, AFifoNobodyReadsIsRefusedAtOnce) {
+  dir.WriteFile("smith.dat", "game 1\r\n");
+  std::filesystem::create_directory(dir / "backup");
+  for (const char* fifo : {"jones.dat", "backup/smith.dat"}) ASSERT_EQ(::mkfifo((dir / fifo).c_str(), 0600), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForAppend(At("jones.dat")), "game 1\r\n"); }),
+            error::kDeviceUnavailable);
+  EXPECT_EQ(ErrorNumberOf([&] { files.CopyFile(At("smith.dat"), At("backup/smith.dat")); }),
+            error::kDeviceUnavailable);
+}
+
 TEST_F(LocalFiles, AFullDiskIsReported) {
   EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForOutput("/dev/full"), "line\r\n"); }), error::kDiskFull);
   EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForAppend("/dev/full"), "line\r\n"); }), error::kDiskFull);
