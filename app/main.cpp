@@ -97,7 +97,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // The program spells every path in code page 437; a directory named with
+  // other characters could only be reached under another name.
+  const std::string tail = CommandTail(arguments);
+  if (platform::Cp437ToUtf8(platform::Utf8ToCp437(tail)) != tail) {
+    std::cerr << "pawnloft: the directory " << tail << " has a name with characters outside code page 437\n";
+    return 2;
+  }
   // Failed writes come back as error numbers instead of ending the program.
   pawnloft::platform::IgnoreWriteSignals();
-  return Run(CommandTail(arguments));
+  return Run(tail);
 }

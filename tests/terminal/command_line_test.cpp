@@ -33,11 +33,21 @@ TEST(CommandLine, AnUnknownOptionIsRefused) {
   EXPECT_EQ(run.errors, "pawnloft: unknown option --colour\nTry 'pawnloft --help' for more information.\n");
 }
 
+// Only a directory that the program can spell is taken: é is in code page
+// 437, the Polish ł is not.
+TEST(CommandLine, ADirectoryNamedOutsideTheCharacterSetIsRefused) {
+  const ProgramRun run = RunProgram({PAWNLOFT_EXECUTABLE, "klub \xC5\x82\xC3\xA9/"});
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "pawnloft: the directory klub \xC5\x82\xC3\xA9/ has a name with characters outside code page 437\n");
+}
+
 TEST(CommandLine, WithoutATerminalTheProgramSaysSoAndEnds) {
   // Standard input is /dev/null and the output a pipe; after "--" a dash
   // begins a directory, not an option.
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{PAWNLOFT_EXECUTABLE}, {PAWNLOFT_EXECUTABLE, "--", "-club/"}}) {
+       {std::vector<std::string>{PAWNLOFT_EXECUTABLE}, {PAWNLOFT_EXECUTABLE, "--", "-club/"},
+        {PAWNLOFT_EXECUTABLE, "caf\xC3\xA9/"}}) {
     const ProgramRun run = RunProgram(arguments);
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.output, "");
