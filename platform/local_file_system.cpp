@@ -83,7 +83,13 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForOutput(const std::string& pa
 std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& path) {
   // Opened without waiting: a FIFO nobody reads is refused (device
   // unavailable) rather than holding the program up.
-  return MakeAppendFile(OpenOrFail(paths_, path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK, kNewFileMode));
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY;
+  if (UniqueFd fd(paths_.Open(path, kFlags, 0)); fd) return MakeAppendFile(std::move(fd), "");
+  if (errno != ENOENT) FailFile(errno);
+  // Made here, so that an append that fails can take the file back too.
+  std::string made = paths_.File(path);
+  UniqueFd fd = OpenOrFail(made, kFlags | O_CREAT | O_EXCL, kNewFileMode);
+  return MakeAppendFile(std::move(fd), std::move(made));
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenReplacement(const std::string& path) {

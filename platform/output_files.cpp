@@ -49,9 +49,10 @@ class InPlaceFile final : public OutputFile {
 // file back to the length it had when it was opened, so no torn line runs
 // into the next one appended.  That length is only worked out then, from
 // what this append got onto the file, so a sound append costs nothing for it.
+// A file the append made is removed again when nothing of it is left.
 class AppendFile final : public OutputFile {
  public:
-  explicit AppendFile(UniqueFd fd) : writer_(std::move(fd)) {}
+  AppendFile(UniqueFd fd, std::string madeHere) : writer_(std::move(fd)), madeHere_(std::move(madeHere)) {}
 
   ~AppendFile() override {
     if (state_ != State::kOpen) return;
@@ -105,9 +106,11 @@ class AppendFile final : public OutputFile {
     const auto appended = static_cast<off_t>(writer_.BytesWritten());
     if (status.st_size < appended) return;
     static_cast<void>(::ftruncate(writer_.Descriptor(), status.st_size - appended));
+    if (!madeHere_.empty() && status.st_size == appended) ::unlink(madeHere_.c_str());
   }
 
   BufferedWriter writer_;
+  std::string madeHere_;  // the system path of a file this append made
   State state_ = State::kOpen;
   int failure_ = 0;
 };
@@ -203,7 +206,9 @@ std::string FileBehindLinks(const std::string& path) {
 
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd) { return std::make_unique<InPlaceFile>(std::move(fd)); }
 
-std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd) { return std::make_unique<AppendFile>(std::move(fd)); }
+std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd, std::string madeHere) {
+  return std::make_unique<AppendFile>(std::move(fd), std::move(madeHere));
+}
 
 std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path) {
   const std::string target = FileBehindLinks(path);

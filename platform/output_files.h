@@ -14,8 +14,9 @@ namespace pawnloft::platform {
 // `fd` is open for writing.
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd);
 
-// `fd` is open for appending.
-std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd);
+// `fd` is open for appending; `madeHere` is the system path of the file when
+// it was made for this append, or empty.
+std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd, std::string madeHere);
 
 // Creates the temporary file beside `target` (a system path).
 std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target);

@@ -339,6 +339,19 @@ TEST_F(LocalFiles, AReplacementKeepsTheOwnerGroupAndModeOfTheFile) {
   EXPECT_EQ(saved.st_mode & 07777, 0664u);
 }
 
+// A history made by an append that does not fit is not left behind empty;
+// one that was there before stays, empty as it was.
+TEST_F(LocalFiles, AFileMadeByAnAppendThatFailsIsRemovedAgain) {
+  const std::string line = std::string(500, 'x') + "\r\n";
+  dir.WriteFile("dunn.dat", "");
+  for (const char* name : {"smith.dat", "dunn.dat"}) {
+    EXPECT_EQ(ErrorUnderFileSizeLimit(100, [&] { Write(files.OpenForAppend(At(name)), line); }), error::kDiskFull)
+        << name;
+  }
+  EXPECT_EQ(dir.Entries(), Names{"dunn.dat"});
+  EXPECT_EQ(dir.ReadFile("dunn.dat"), "");
+}
+
 TEST_F(LocalFiles, AReplacementDroppedWithoutCloseLeavesTheOldFileAlone) {
   dir.WriteFile("pawnloft.dat", "old club");
   {
