@@ -37,7 +37,11 @@ const char* FindLineEnd(const char* from, const char* end) {
 }  // namespace
 
 TextReader::TextReader(std::string contents) : contents_(std::move(contents)) {
-  if (const auto mark = contents_.find(kEndOfText); mark != std::string::npos) {
+  const auto mark = contents_.find(kEndOfText);
+  if (mark == std::string::npos) return;
+  if (contents_.find_first_not_of("\x1a\r\n", mark) == std::string::npos) {
+    contents_.resize(mark);  // the end mark, maybe with line ends behind it
+  } else {
     contents_.erase(std::remove(contents_.begin() + static_cast<std::ptrdiff_t>(mark), contents_.end(), kEndOfText),
                     contents_.end());
   }

@@ -1,7 +1,7 @@
 // Sequential reading of a text file's contents: whole lines, comma-separated
-// items and the end-of-file test.  Lines end in CR LF or LF.  Ctrl-Z bytes
-// are passed over: old DOS editors put one at the end of a text, and lines
-// appended to such a file stand behind it.
+// items and the end-of-file test.  Lines end in CR LF or LF.  A Ctrl-Z (old
+// DOS editors put one at the end) ends the text when only line ends follow
+// it; lines appended behind one are read, the Ctrl-Z passed over.
 #pragma once
 
 #include <cstddef>

@@ -73,6 +73,14 @@ TEST(TextReader, AQuoteEndsAnItemWithoutQuotes) {
   EXPECT_TRUE(reader.AtEnd());
 }
 
+TEST(TextReader, AControlZWithOnlyLineEndsBehindItEndsTheText) {
+  for (const char* end : {"\x1a", "\x1a\r\n", "\x1a\r\n\x1a\n"}) {
+    TextReader reader(std::string("club\r\n") + end);
+    EXPECT_EQ(reader.ReadLine(), "club");
+    EXPECT_TRUE(reader.AtEnd()) << end;
+  }
+}
+
 TEST(TextReader, PassesOverControlZ) {
   TextReader reader("club\r\n\x1a\"12-01-2026\",20\r\n\x1a\x1a\x1a");
   EXPECT_EQ(reader.ReadLine(), "club");
