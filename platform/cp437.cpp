@@ -116,6 +116,8 @@ bool IsUtf8(std::string_view text) {
 }  // namespace
 
 std::string TextFileToCp437(std::string text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) return Utf8ToCp437(std::string_view(text).substr(kByteOrderMark.size()));
   const auto isAscii = [](char c) { return static_cast<std::uint8_t>(c) < 0x80; };
   const auto firstOther = static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), isAscii) - text.begin());
   if (firstOther == text.size() || !IsUtf8(std::string_view(text).substr(firstOther))) return text;

@@ -22,8 +22,9 @@ std::string Cp437ToUtf8(std::string_view text);
 std::string Utf8ToCp437(std::string_view text);
 
 // A text file that may come from an editor of this system: when it is all
-// well-formed UTF-8 it becomes CP437 as above; otherwise it is taken to be
-// CP437 already and kept byte for byte.  A CP437 text is well-formed UTF-8
+// well-formed UTF-8, or begins with the UTF-8 byte order mark (which is
+// dropped), it becomes CP437 as above; otherwise it is taken to be CP437
+// already and kept byte for byte.  A CP437 text is well-formed UTF-8
 // only if it is plain ASCII, or in the unlikely case that each of its
 // box-drawing or Greek letters is followed by accented letters.
 std::string TextFileToCp437(std::string text);

@@ -36,6 +36,7 @@ TEST(Cp437, ATextFileIsTakenAsUtf8OnlyWhenItAllIs) {
       {"plain ASCII", "Smith, John\r\n.5\r\n", "Smith, John\r\n.5\r\n"},
       {"UTF-8", "M\xC3\xBCller, Hans\r\nStrau\xC3\x9F\r\n", "M\x81ller, Hans\r\nStrau\xE1\r\n"},
       {"UTF-8 without a code", "Ada \xE2\x82\xAC\r\n", "Ada ?\r\n"},
+      {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" "Eberly\r\n", "Eberly\r\n"},
       {"CP437", "M\x81ller, Hans\r\nStrau\xE1\r\n", "M\x81ller, Hans\r\nStrau\xE1\r\n"},
       {"CP437 with a UTF-8 look-alike", "M\xC3\xBCller\r\nM\x81ller\r\n", "M\xC3\xBCller\r\nM\x81ller\r\n"},
   };
