@@ -86,10 +86,14 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& pa
   constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY;
   if (UniqueFd fd(paths_.Open(path, kFlags, 0)); fd) return MakeAppendFile(std::move(fd), "");
   if (errno != ENOENT) FailFile(errno);
-  // Made here, so that an append that fails can take the file back too.
+  // Made here, so that an append that fails can take the file back too.  A
+  // link to a file not made yet exists already: that file is made as before.
   std::string made = paths_.File(path);
-  UniqueFd fd = OpenOrFail(made, kFlags | O_CREAT | O_EXCL, kNewFileMode);
-  return MakeAppendFile(std::move(fd), std::move(made));
+  if (UniqueFd fd(OpenPath(made, kFlags | O_CREAT | O_EXCL, kNewFileMode)); fd) {
+    return MakeAppendFile(std::move(fd), std::move(made));
+  }
+  if (errno != EEXIST) FailFile(errno);
+  return MakeAppendFile(OpenOrFail(made, kFlags | O_CREAT, kNewFileMode), "");
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenReplacement(const std::string& path) {
@@ -135,6 +139,9 @@ void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
     // A device named as the target is just written to; opened without
     // waiting, so that a FIFO nobody reads is refused.
     UniqueFd device = OpenOrFail(target, O_WRONLY | O_NONBLOCK);
+    // Once open, written to as usual: a reader of a FIFO may be slow.
+    const int flags = ::fcntl(device.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(device.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) FailFile(errno);
     CopyBytes(source.Get(), [&](std::string_view bytes) {
       if (const int writeError = WriteAll(device.Get(), bytes); writeError != 0) FailFile(writeError);
     });

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -9,8 +10,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/posix_io.h"
 #include "platform/terminal_signals.h"
 #include "support/child_run.h"
 #include "support/failures.h"
@@ -350,6 +353,37 @@ TEST_F(LocalFiles, AFileMadeByAnAppendThatFailsIsRemovedAgain) {
   }
   EXPECT_EQ(dir.Entries(), Names{"dunn.dat"});
   EXPECT_EQ(dir.ReadFile("dunn.dat"), "");
+}
+
+// A backup target that is a FIFO someone reads gets the whole file, however
+// slowly it is read.
+TEST_F(LocalFiles, ACopyToAFifoBeingReadIsWhole) {
+  const std::string contents(300000, 'x');
+  dir.WriteFile("smith.dat", contents);
+  ASSERT_EQ(::mkfifo((dir / "copy.dat").c_str(), 0600), 0);
+  const UniqueFd reader(::open((dir / "copy.dat").c_str(), O_RDONLY | O_NONBLOCK));
+  ASSERT_TRUE(reader);
+  std::string received;
+  std::thread drain([&] {
+    pollfd waiting = {reader.Get(), POLLIN, 0};
+    char piece[4096];
+    while (::poll(&waiting, 1, 10000) > 0) {
+      const ssize_t got = ::read(reader.Get(), piece, sizeof piece);
+      if (got == 0) return;
+      if (got > 0) received.append(piece, static_cast<std::size_t>(got));
+    }
+  });
+  files.CopyFile(At("smith.dat"), At("copy.dat"));
+  drain.join();
+  EXPECT_EQ(received.size(), contents.size());
+}
+
+// A history that is a link to a file not made yet is made where it leads.
+TEST_F(LocalFiles, AnAppendThroughALinkMakesTheFileItLeadsTo) {
+  std::filesystem::create_directory(dir / "shared");
+  std::filesystem::create_symlink("shared/smith.dat", dir / "smith.dat");
+  Write(files.OpenForAppend(At("smith.dat")), "game 1\r\n");
+  EXPECT_EQ(dir.ReadFile("shared/smith.dat"), "game 1\r\n");
 }
 
 TEST_F(LocalFiles, AReplacementDroppedWithoutCloseLeavesTheOldFileAlone) {
