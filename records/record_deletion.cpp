@@ -22,16 +22,24 @@ constexpr int kListBackground = 2;
 
 std::string Question(std::string_view fileName) { return "Delete " + std::string(fileName) + " (<Y>es/No)"; }
 
-// A question too long for its box runs on over the member list.  The
-// questions of one command differ only in the stem, so when the longest one
-// would run on, the row beyond the box is cleared before every question: a
-// shorter one must not show what a longer one left there.
+// A question too long for its box runs on over the member list, onto the
+// rows below when it passes column 80.  The questions of one command differ
+// only in the stem, so when the longest one would run on, what it would
+// cover outside the box is cleared before every question: a shorter one
+// must not show what a longer one left there.
 void ClearWhereQuestionsRunOn(Program& p) {
+  constexpr int kColumns = 80;
   const std::size_t stem = RecordFileStem(p.MemberTable[p.CurrentMember].Name()).size();
   const std::size_t longestName = p.RecordFileName.size() - stem + kLongestRecordFileStem;
-  const int lastColumn = kQuestionColumn + static_cast<int>(Question(std::string(longestName, ' ')).size()) - 1;
+  const int length = static_cast<int>(Question(std::string(longestName, ' ')).size());
+  int lastColumn = kQuestionColumn + length - 1;  // counted on from row 11
   if (lastColumn <= kQuestionBox.right) return;
-  ClearWindow(p.screen, kQuestionBox.right + 1, std::min(lastColumn, 80), kQuestionRow, kQuestionRow, kListBackground);
+  ClearWindow(p.screen, kQuestionBox.right + 1, std::min(lastColumn, kColumns), kQuestionRow, kQuestionRow,
+              kListBackground);
+  for (int row = kQuestionRow + 1; lastColumn > kColumns && row <= 25; ++row) {
+    lastColumn -= kColumns;
+    ClearWindow(p.screen, 1, std::min(lastColumn, kColumns), row, row, kListBackground);
+  }
 }
 
 // A history that is already gone needs no deleting.

@@ -93,6 +93,21 @@ TEST(DeleteMemberRecords, AShorterQuestionLeavesNothingOfALongerOne) {
                                       "Delete RIVER-KNIGHTS-CLUB/Cole.DAT (<Y>es/No)" + std::string(28, ' ')}));
 }
 
+// A question that runs on past column 80 shows in a run of questions as it
+// shows alone.
+TEST(DeleteMemberRecords, AQuestionRunningOntoTheNextRowShowsAsItDoesAlone) {
+  const std::string directory =
+      "the-river-knights-club-of-the-valley/with-its-second-level-that-makes-the-path-longer/and-a-third-level/";
+  const auto rowsAtTheLastQuestion = [&](const char* choice, const char* answers) {
+    Scenario s;
+    s.WriteFile(directory + "PAWNLOFT.DAT", ClubFileBytes("Knight Riders", "12-01-2026", kMembers));
+    s.Enter().Type("P").Type("D").Type(choice).Enter().Type(answers);
+    s.Run(directory);
+    return std::vector<std::string>{RowText(s.Screen(), 11, 1, 80), RowText(s.Screen(), 12, 1, 80)};
+  };
+  EXPECT_EQ(rowsAtTheLastQuestion("ALL", "nnn"), rowsAtTheLastQuestion("4", ""));
+}
+
 // Only the deletion passes over a missing file: an auto-input file missing
 // afterwards is reported.
 TEST(DeleteMemberRecords, AMissingFileIsReportedAgainAfterTheDeletion) {
