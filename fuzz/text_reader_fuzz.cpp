@@ -13,9 +13,14 @@
 namespace pawnloft {
 namespace {
 
-// The text as the reader sees it: without Ctrl-Z, CR LF and lone CRs as LF.
+// The text as the reader sees it: cut at a Ctrl-Z that only line ends and
+// Ctrl-Zs follow, else without its Ctrl-Zs; CR LF and lone CRs as LF.
 std::string WithLfLineEnds(std::string_view bytes) {
   std::string text(bytes);
+  const auto mark = text.find('\x1a');
+  if (mark != std::string::npos && text.find_first_not_of("\x1a\r\n", mark) == std::string::npos) {
+    text.resize(mark);
+  }
   std::erase(text, '\x1a');
   std::string result;
   for (std::size_t i = 0; i < text.size(); ++i) {
