@@ -47,14 +47,13 @@ struct HandlerState {
 HandlerState state;
 
 void WakeUp() {
-  const int savedErrno = errno;
   const char byte = 1;
   // A full pipe already holds a wake-up.
   [[maybe_unused]] const auto written = write(state.wakeUp, &byte, 1);
-  errno = savedErrno;
 }
 
 void OnNoteSignal(int signal) {
+  const int savedErrno = errno;
   switch (signal) {
     case SIGINT:
     case SIGTERM:
@@ -74,6 +73,7 @@ void OnNoteSignal(int signal) {
       break;
   }
   WakeUp();
+  errno = savedErrno;
 }
 
 void OnCrashSignal(int signal) {
@@ -97,6 +97,14 @@ void Install(int signal, void (*handler)(int)) {
   sigaction(signal, &action, &state.previous[signal]);
 }
 
+// A crash signal ignored by whoever started the program (Ctrl+\ under a
+// script that traps it away, say) stays ignored: the handler would give the
+// terminal back and then, re-raising an ignored signal, carry on without it.
+void InstallCrashHandler(int signal) {
+  sigaction(signal, nullptr, &state.previous[signal]);
+  if (state.previous[signal].sa_handler != SIG_IGN) Install(signal, OnCrashSignal);
+}
+
 }  // namespace
 
 TerminalSignals::TerminalSignals(int input, int output, const termios& saved, const std::string& giveBack) {
@@ -115,7 +123,7 @@ TerminalSignals::TerminalSignals(int input, int output, const termios& saved, co
   for (Flag* flag : {&state.endSignal, &state.stop, &state.continued, &state.resized, &state.handedOver}) *flag = 0;
   state.active = 1;
   for (const int signal : kNoteSignals) Install(signal, OnNoteSignal);
-  for (const int signal : kCrashSignals) Install(signal, OnCrashSignal);
+  for (const int signal : kCrashSignals) InstallCrashHandler(signal);
 }
 
 TerminalSignals::~TerminalSignals() {

@@ -110,9 +110,12 @@ class Terminal : public ::testing::Test {
 
   // Runs the program under bash, which afterwards tells how the program ended
   // and whether the terminal edits lines again, then waits.
-  void Start(TmuxOptions options = {}) {
+  // `traps` is what the shell sets before it starts the program: trapped
+  // signals come to the program with their default action, ignored ones
+  // ignored.
+  void Start(TmuxOptions options = {}, const std::string& traps = "trap : INT QUIT; ") {
     options.environment.insert(options.environment.begin(), {{"TERM", "xterm-256color"}, {"ESCDELAY", "100"}});
-    const std::string script = "trap : INT QUIT; ulimit -c 0; " + kRunAndReport;
+    const std::string script = traps + "ulimit -c 0; " + kRunAndReport;
     session_ = std::make_unique<TmuxSession>(
         std::vector<std::string>{"bash", "--norc", "-c", script, PAWNLOFT_EXECUTABLE, data_.Path().string() + "/"},
         options);
@@ -375,6 +378,21 @@ TEST_F(Terminal, SignalsAndCrashesGiveTheTerminalBackFirst) {
     ExpectTerminalGivenBack();
     session_.reset();
   }
+}
+
+// Started with Ctrl+\'s signal ignored, the program leaves it so: the key
+// neither ends it nor takes the terminal from under it.
+TEST_F(Terminal, AQuitSignalIgnoredByTheCallerStaysIgnored) {
+  Start({}, "trap '' QUIT; ");
+  OpenMainMenu();
+  session_->SendKeys({"C-\\"});
+  session_->SendKeys({"Down"});
+  ASSERT_TRUE(session_->WaitUntil([&] { return HighlightedRows(session_->Screen()) == std::vector{8}; }))
+      << session_->Dump();
+  EXPECT_EQ(session_->Format("#{alternate_on}"), "1");
+  QuitAndConfirm();
+  EXPECT_EQ(AwaitExitStatus(), 0) << session_->Dump();
+  ExpectTerminalGivenBack();
 }
 
 // Ended by a signal while a dialogue is open: the terminal is given back,
