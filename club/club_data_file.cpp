@@ -1,5 +1,8 @@
 #include "club/club_data_file.h"
 
+#include <algorithm>
+
+#include "club/member_rows.h"
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
@@ -25,6 +28,34 @@ double ReadNumberLine(TextReader& reader) {
   return *value;
 }
 
+// Members 1 to `count`, each value taken as soon as it is read.  Should the
+// file break off, the values it did not give are emptied: the rows would
+// otherwise still hold members of the club loaded before, which the next save
+// would write under this club's name.
+void ReadMembers(TextReader& reader, MemberTable& table, int count) {
+  int i = 1;
+  int textsRead = 0;
+  int numbersRead = 0;
+  try {
+    for (; i <= count; ++i) {
+      Member& member = table[i];
+      textsRead = numbersRead = 0;
+      for (int f = field::kName; f <= field::kCityState; ++f, ++textsRead) {
+        member.text[static_cast<std::size_t>(f)] = reader.ReadLineView();
+      }
+      for (int f = field::kClubRating; f <= field::kSpeedGames; ++f, ++numbersRead) {
+        member.number[static_cast<std::size_t>(f)] = ToSingle(ReadNumberLine(reader));
+      }
+    }
+  } catch (const Failure&) {
+    Member& broken = table[i];
+    std::fill(broken.text.begin() + field::kName + textsRead, broken.text.end(), std::string());
+    std::fill(broken.number.begin() + field::kClubRating + numbersRead, broken.number.end(), 0.0F);
+    for (int rest = i + 1; rest <= count; ++rest) ClearMemberData(table, rest);
+    throw;
+  }
+}
+
 void ReadClubDataFile(Program& p, const std::string& directory) {
   TextReader reader(p.services.files.ReadFile(directory + "PAWNLOFT.DAT"));
   // Each value is taken as soon as it is read: a damaged file leaves the club
@@ -43,13 +74,7 @@ void ReadClubDataFile(Program& p, const std::string& directory) {
     throw;
   }
   p.ClubInfo.memberCount = count;
-  for (int i = 1; i <= count; ++i) {
-    Member& member = p.MemberTable[i];
-    for (int f = field::kName; f <= field::kCityState; ++f) member.text[static_cast<std::size_t>(f)] = reader.ReadLineView();
-    for (int f = field::kClubRating; f <= field::kSpeedGames; ++f) {
-      member.number[static_cast<std::size_t>(f)] = ToSingle(ReadNumberLine(reader));
-    }
-  }
+  ReadMembers(reader, p.MemberTable, count);
 }
 
 std::string ClubDataText(const Program& p) {

@@ -281,6 +281,26 @@ TEST(DamagedClubFile, ACountThatIsRefusedLeavesTheLoadedClubAsItWas) {
   }
 }
 
+// A club file that breaks off leaves none of the club loaded before among its
+// members: what it did not give is empty, so a save cannot pass the old
+// club's people off as this one's.
+TEST(DamagedClubFile, WhatItDidNotGiveIsEmptyNotLeftFromTheClubBefore) {
+  Scenario s;
+  s.WriteClub(kTwoMembers);
+  s.MakeDirectory("other");
+  s.WriteFile("other/pawnloft.dat", "Big Club\r\n11-11-2026\r\n 2 \r\nBrown, Bo\r\n7\r\n\r\n\r\n 1700 \r\n 4 \r\n");
+  s.Type("other\\").Enter();
+  EXPECT_EQ(ErrorNumberOf([&] { s.RunCommand(RecallWindow); }), error::kInputPastEnd);
+  const Program& p = s.program();
+  EXPECT_EQ(p.ClubInfo.name, "Big Club");
+  EXPECT_EQ(p.ClubInfo.memberCount, 2);
+  const Member& broken = p.MemberTable[1];
+  EXPECT_EQ(broken.text, (std::array<std::string, 5>{"", "Brown, Bo", "7", "", ""}));
+  EXPECT_EQ(broken.number, (std::array<float, 7>{0, 1700, 4, 0, 0, 0, 0}));
+  EXPECT_EQ(p.MemberTable[2].text, (std::array<std::string, 5>{}));
+  EXPECT_EQ(p.MemberTable[2].number, (std::array<float, 7>{}));
+}
+
 TEST(DamagedClubFile, TheClubIsKeptAsFarAsItWasRead) {
   Scenario s;
   s.WriteFile("club/PAWNLOFT.DAT", "Club\r\n01-01-2027\r\n 2 \r\n" + kMember1);
