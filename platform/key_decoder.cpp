@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "core/keys.h"
@@ -18,6 +20,33 @@ constexpr std::size_t kLongestSequence = 32;
 // F1-F12 of the PC keyboard, by number: scan codes 59-68, then 133 and 134.
 std::string FunctionKey(int number) {
   return keys::Extended(static_cast<char>(number <= 10 ? 58 + number : 122 + number));
+}
+
+// Alt with a letter, a digit, "-" or "=" is an extended key of the PC
+// keyboard, named by the scan code of the key held with Alt; empty for other
+// characters.
+std::string AltKey(std::uint8_t character) {
+  constexpr std::string_view kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  constexpr int kRowScanCodes[] = {16, 30, 44};
+  constexpr std::string_view kTopRow = "1234567890-=";
+  const char lower = static_cast<char>(character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character);
+  for (std::size_t row = 0; row < std::size(kRows); ++row) {
+    const auto at = kRows[row].find(lower);
+    if (at != std::string_view::npos) return keys::Extended(static_cast<char>(kRowScanCodes[row] + static_cast<int>(at)));
+  }
+  const auto at = kTopRow.find(static_cast<char>(character));
+  return at == std::string_view::npos ? "" : keys::Extended(static_cast<char>(120 + at));
+}
+
+// The key of the numeric keypad in application mode ("SS3 final"), as the PC
+// keypad types it; empty for a final of no keypad key.
+std::string KeypadKey(char final) {
+  if (final >= 'p' && final <= 'y') return std::string(1, static_cast<char>('0' + (final - 'p')));
+  constexpr std::string_view kFinals = "jklmnoX";
+  constexpr std::string_view kCharacters = "*+,-./=";
+  if (final == 'M') return keys::kEnter;
+  const auto at = kFinals.find(final);
+  return at == std::string_view::npos ? "" : std::string(1, kCharacters[at]);
 }
 
 // The key of the PC keyboard for "CSI n ~", by n (1 and 4 as most terminals
@@ -80,7 +109,7 @@ std::string KnownKey(const std::string& sequence) {
     case '~':
       return csi ? TildeKey(first) : "";
     default:
-      return "";
+      return csi ? "" : KeypadKey(final);
   }
 }
 
@@ -125,11 +154,19 @@ void KeyDecoder::Step(std::uint8_t byte, std::vector<std::string>& keys) {
         state_ = State::kSequence;
         return;
       }
-      // Esc followed at once by something else (Alt+key, Esc Esc): the Esc
-      // is a key of its own and the byte starts afresh.
-      keys.push_back(keys::kEscape);
       state_ = State::kGround;
+      if (std::string alt = AltKey(byte); !alt.empty()) {
+        keys.push_back(std::move(alt));
+        return;
+      }
+      // Esc followed at once by something else (Esc Esc, say): the Esc is a
+      // key of its own and the byte starts afresh.
+      keys.push_back(keys::kEscape);
       break;
+    case State::kMouseReport:
+      // Button and position, a byte each, after "ESC [ M".
+      if (--mouseBytesLeft_ == 0) state_ = State::kGround;
+      return;
     case State::kLinuxFunctionKey:
       // ESC [ [ and one letter: F1-F5 of the Linux console are A-E.
       if (byte >= 'A' && byte <= 'E') keys.push_back(FunctionKey(byte - 'A' + 1));
@@ -205,6 +242,13 @@ void KeyDecoder::Ground(std::uint8_t byte, bool afterCarriageReturn, std::vector
 }
 
 void KeyDecoder::FinishSequence(std::vector<std::string>& keys) {
+  if (sequence_ == "\x1b[M") {
+    // A mouse report that tracking left on in the terminal sends: no key.
+    state_ = State::kMouseReport;
+    mouseBytesLeft_ = 3;
+    sequence_.clear();
+    return;
+  }
   if (!sequenceTooLong_) {
     const std::string key = KnownKey(sequence_);
     if (!key.empty()) keys.push_back(key);

@@ -38,7 +38,7 @@ class KeyDecoder {
   Milliseconds EscapeDelay() const { return escapeDelay_; }
 
  private:
-  enum class State { kGround, kEscape, kSequence, kLinuxFunctionKey };
+  enum class State { kGround, kEscape, kSequence, kLinuxFunctionKey, kMouseReport };
 
   void Step(std::uint8_t byte, std::vector<std::string>& keys);
   void Ground(std::uint8_t byte, bool afterCarriageReturn, std::vector<std::string>& keys);
@@ -49,6 +49,7 @@ class KeyDecoder {
   State state_ = State::kGround;
   std::string sequence_;  // from the ESC on
   bool sequenceTooLong_ = false;
+  int mouseBytesLeft_ = 0;  // of a mouse report, still to be passed over
   std::string character_;  // the bytes so far of a UTF-8 character
   bool afterCarriageReturn_ = false;
 };

@@ -309,6 +309,16 @@ TEST_F(Terminal, ALoneEscIsAKeyOnceTheDelayHasPassed) {
   EXPECT_TRUE(session_->WaitForText(4, 9, " Date = é5_")) << session_->Dump();
 }
 
+// A terminal left with its keypad in application mode sends other codes
+// for the keypad's keys; they type what the keys show all the same.
+TEST_F(Terminal, TheKeypadTypesInApplicationModeToo) {
+  Start({}, "printf '\\033='; trap : INT QUIT; ");
+  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  ASSERT_EQ(session_->Format("#{keypad_flag}"), "1");
+  session_->SendKeys({"KP1", "KP2", "KP.", "KP5", "KP-"});
+  EXPECT_TRUE(session_->WaitForText(4, 9, " Date = 12.5-_")) << session_->Dump();
+}
+
 TEST_F(Terminal, AFunctionKeyGoesOnFromAPause) {
   Start();
   OpenMainMenu();

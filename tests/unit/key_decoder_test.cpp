@@ -66,7 +66,21 @@ TEST(KeyDecoder, TerminalSequencesBecomePcKeys) {
       {"aZ9 ", {"a", "Z", "9", " "}},
       {"\x1b", {keys::kEscape}},
       {"\x1b\x1b", {keys::kEscape, keys::kEscape}},
-      {"\x1bx", {keys::kEscape, "x"}},  // Alt+x
+      // Alt with a key of the PC's letter and digit rows is the extended
+      // key of its scan code; with another key the Esc stays a key.
+      {"\033q\033p\033a\033l\033z\033m", {ScanCode(16), ScanCode(25), ScanCode(30), ScanCode(38), ScanCode(44), ScanCode(50)}},
+      {"\x1bX", {ScanCode(45)}},  // Alt+Shift+x
+      {"\0331\0330\033-\033=", {ScanCode(120), ScanCode(129), ScanCode(130), ScanCode(131)}},
+      {"\x1b,", {keys::kEscape, ","}},
+      {"\x1b\r", {keys::kEscape, keys::kEnter}},
+      // The numeric keypad in application mode types as it does in numeric
+      // mode.
+      {"\x1bOp\x1bOq\x1bOy\x1bOn\x1bOM", {"0", "1", "9", ".", keys::kEnter}},
+      {"\x1bOk\x1bOm\x1bOj\x1bOo\x1bOX\x1bOl", {"+", "-", "*", "/", "=", ","}},
+      // Mouse reports are no keys, whatever bytes they carry.
+      {"\x1b[M 5*a", {"a"}},
+      {"\x1b[M\xff\x1b\ra", {"a"}},
+      {"\x1b[<0;5;6Ma", {"a"}},
       // F1-F12 in the forms of xterm, the VT220 and the Linux console, with
       // a modifier or without.
       {"\x1bOP\x1bOQ\x1bOR\x1bOS", {ScanCode(59), ScanCode(60), ScanCode(61), ScanCode(62)}},
