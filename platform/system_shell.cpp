@@ -1,8 +1,10 @@
 #include "platform/system_shell.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "core/failure.h"
@@ -37,6 +39,24 @@ class KeyboardSignalsIgnored {
   struct sigaction quit_ = {};
 };
 
+// A shell that ended without handing the terminal back (killed outright,
+// say) leaves it to its process group, which is gone.  The program takes the
+// terminal back, as it would otherwise stop at its next output.  A terminal
+// that another living group holds stays with it.
+void TakeBackTheTerminalFromAGoneGroup() {
+  const pid_t owner = tcgetpgrp(STDIN_FILENO);
+  if (owner <= 0 || owner == getpgrp() || kill(-owner, 0) == 0 || errno != ESRCH) return;
+  // Asked from outside the terminal's group, the change raises SIGTTOU unless
+  // the signal is blocked.
+  sigset_t ttou;
+  sigset_t before;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  pthread_sigmask(SIG_BLOCK, &ttou, &before);
+  tcsetpgrp(STDIN_FILENO, getpgrp());
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
 }  // namespace
 
 std::string UserShellProgram() {
@@ -59,6 +79,7 @@ void SystemShell::RunInteractive() {
     if (terminalOwner > 0) tcsetpgrp(STDIN_FILENO, terminalOwner);
     kill(child.id, SIGCONT);
   }
+  TakeBackTheTerminalFromAGoneGroup();
 }
 
 }  // namespace pawnloft::platform

@@ -146,9 +146,11 @@ class Terminal : public ::testing::Test {
   }
 
   // The process id of the program, the child of the shell in the pane.
-  int ProgramPid() {
-    const std::string pane = std::to_string(session_->PanePid());
-    std::ifstream children("/proc/" + pane + "/task/" + pane + "/children");
+  int ProgramPid() { return FirstChildOf(session_->PanePid()); }
+
+  static int FirstChildOf(int parent) {
+    const std::string id = std::to_string(parent);
+    std::ifstream children("/proc/" + id + "/task/" + id + "/children");
     int pid = 0;
     children >> pid;
     return pid;
@@ -582,6 +584,26 @@ TEST_F(Terminal, AStoppedShellStopsTheProgramAndFgTakesTheShellUpAgain) {
     EXPECT_TRUE(session_->WaitForRow("ended: 0")) << session_->Dump();
     session_.reset();
   }
+}
+
+// A shell killed outright leaves the terminal to its process group, which
+// is gone: the program takes the terminal back rather than stop at its next
+// output, and goes on.
+TEST_F(Terminal, AShellKilledOutrightLeavesTheProgramGoingOn) {
+  const TemporaryDirectory home;
+  StartUnderJobControl("set -m; \"$0\" \"$1\"; echo \"exit status $?\"; exec sleep 3600",
+                       {{"SHELL", "/bin/bash"}, {"ENV", ""}, {"HOME", home.Path().string()}});
+  OpenMainMenu();
+  JumpToTheShell();
+  RunInTheShell("echo \"ready $((6 * 7))\"");
+  ASSERT_TRUE(session_->WaitForRow("ready 42")) << session_->Dump();
+  const int shell = FirstChildOf(ProgramPid());
+  ASSERT_GT(shell, 1);
+  ASSERT_EQ(kill(shell, SIGKILL), 0);
+  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  OpenMainMenu();
+  QuitAndConfirm();
+  EXPECT_EQ(AwaitExitStatus(), 0) << session_->Dump();
 }
 
 TEST_F(Terminal, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
