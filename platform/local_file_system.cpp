@@ -64,6 +64,21 @@ void CopyBytes(int from, Write&& write) {
   }
 }
 
+// The line end that the last line of the file open on `appendTo` lacks,
+// empty when it has one or the end cannot be read (a device, a file that is
+// write-only).  A file cut short by a crash or a copy, or edited by hand, may
+// end inside a line; the next line appended must start a line of its own.
+// A closing Ctrl-Z counts as an end: the reader passes over it.
+std::string_view MissingLineEnd(const UniqueFd& appendTo, PathResolver& paths, const std::string& path) {
+  const struct stat status = StatusOf(appendTo);
+  if (!S_ISREG(status.st_mode) || status.st_size == 0) return {};
+  const UniqueFd reader(paths.Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY, 0));
+  char last = 0;
+  if (!reader || ::pread(reader.Get(), &last, 1, status.st_size - 1) != 1) return {};
+  if (last == '\n' || last == '\x1a') return {};
+  return last == '\r' ? "\n" : "\r\n";
+}
+
 }  // namespace
 
 std::string LocalFileSystem::ReadFile(const std::string& path) {
@@ -84,16 +99,27 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& pa
   // Opened without waiting: a FIFO nobody reads is refused (device
   // unavailable) rather than holding the program up.
   constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY;
-  if (UniqueFd fd(paths_.Open(path, kFlags, 0)); fd) return MakeAppendFile(std::move(fd), "");
+  if (UniqueFd fd(paths_.Open(path, kFlags, 0)); fd) {
+    if (!appendedTo_.contains(path)) {
+      // Written at once and kept, also should the append itself fail.
+      const std::string_view lineEnd = MissingLineEnd(fd, paths_, path);
+      if (const int error = lineEnd.empty() ? 0 : WriteAll(fd.Get(), lineEnd); error != 0) FailFile(error);
+      appendedTo_.insert(path);
+    }
+    return MakeAppendFile(std::move(fd), "");
+  }
   if (errno != ENOENT) FailFile(errno);
   // Made here, so that an append that fails can take the file back too.  A
   // link to a file not made yet exists already: that file is made as before.
   std::string made = paths_.File(path);
-  if (UniqueFd fd(OpenPath(made, kFlags | O_CREAT | O_EXCL, kNewFileMode)); fd) {
-    return MakeAppendFile(std::move(fd), std::move(made));
+  UniqueFd fd(OpenPath(made, kFlags | O_CREAT | O_EXCL, kNewFileMode));
+  if (!fd) {
+    if (errno != EEXIST) FailFile(errno);
+    fd = OpenOrFail(made, kFlags | O_CREAT, kNewFileMode);
+    made.clear();
   }
-  if (errno != EEXIST) FailFile(errno);
-  return MakeAppendFile(OpenOrFail(made, kFlags | O_CREAT, kNewFileMode), "");
+  appendedTo_.insert(path);
+  return MakeAppendFile(std::move(fd), std::move(made));
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenReplacement(const std::string& path) {

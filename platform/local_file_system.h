@@ -1,6 +1,9 @@
 // The program's files on the local file system.
 #pragma once
 
+#include <string>
+#include <unordered_set>
+
 #include "platform/file_system.h"
 #include "platform/path_resolver.h"
 
@@ -20,6 +23,9 @@ class LocalFileSystem : public FileSystem {
 
  private:
   PathResolver paths_;
+  // The paths appended to in this run: their last line is one the program
+  // wrote whole, so only the first append to each looks at the file's end.
+  std::unordered_set<std::string> appendedTo_;
 };
 
 }  // namespace pawnloft::platform

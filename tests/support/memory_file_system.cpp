@@ -46,7 +46,11 @@ std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForOutput(const std:
 }
 
 std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForAppend(const std::string& path) {
-  files.try_emplace(path);  // a missing file is created empty
+  std::string& contents = files[path];  // a missing file is created empty
+  // A last line left unended is ended first, as on disk.
+  if (!contents.empty() && contents.back() != '\n' && contents.back() != '\x1a') {
+    contents += contents.back() == '\r' ? "\n" : "\r\n";
+  }
   return std::make_unique<MemoryOutputFile>(*this, path, false);
 }
 

@@ -112,10 +112,10 @@ TEST_F(LocalFiles, WritesToTheFileThatIsThereInAnotherCase) {
 TEST_F(LocalFiles, EverySpellingOfANameWithCaseTwinsReachesOneFile) {
   dir.WriteFile("club/PAWNLOFT.DAT", "old upper");
   dir.WriteFile("club/pawnloft.dat", "old lower");
-  Write(files.OpenReplacement(At("club/pawnloft.dat")), "saved");
-  EXPECT_EQ(files.ReadFile(At("club/PAWNLOFT.DAT")), "saved");
-  Write(files.OpenForAppend(At("club/Pawnloft.dat")), " and more");
-  EXPECT_EQ(files.ReadFile(At("club/pawnloft.dat")), "saved and more");
+  Write(files.OpenReplacement(At("club/pawnloft.dat")), "saved\r\n");
+  EXPECT_EQ(files.ReadFile(At("club/PAWNLOFT.DAT")), "saved\r\n");
+  Write(files.OpenForAppend(At("club/Pawnloft.dat")), "more\r\n");
+  EXPECT_EQ(files.ReadFile(At("club/pawnloft.dat")), "saved\r\nmore\r\n");
   EXPECT_EQ(dir.ReadFile("club/pawnloft.dat"), "old lower");
 }
 
@@ -194,6 +194,39 @@ TEST_F(LocalFiles, AppendsFollowTheDirectoryOfTheLastReplacement) {
   EXPECT_EQ(dir.ReadFile("club/smith.dat"), "smith\r\n2\r\n");
   EXPECT_EQ(dir.ReadFile("CLUB/smith.dat"), "other\r\n3\r\n");
   EXPECT_EQ(dir.Entries("CLUB"), (Names{"PAWNLOFT.DAT", "smith.dat"}));
+}
+
+// A file that ends inside a line (cut short, or edited by hand) has that line
+// ended before the first append, so the appended line is a line of its own.
+TEST_F(LocalFiles, AnAppendEndsALastLineLeftUnended) {
+  struct Case {
+    std::string before;
+    std::string after;  // after two appends of "x\r\n"
+  };
+  const Case cases[] = {
+      {"a\r\n", "a\r\nx\r\nx\r\n"},
+      {"\"a\",1", "\"a\",1\r\nx\r\nx\r\n"},
+      {"a\r", "a\r\nx\r\nx\r\n"},
+      {"a\n", "a\nx\r\nx\r\n"},
+      {"a\r\n\x1a", "a\r\n\x1ax\r\nx\r\n"},
+      {"", "x\r\nx\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.before));
+    LocalFileSystem fresh;
+    dir.WriteFile("smith.dat", c.before);
+    for (int i = 0; i < 2; ++i) Write(fresh.OpenForAppend(At("SMITH.DAT")), "x\r\n");
+    EXPECT_EQ(dir.ReadFile("smith.dat"), c.after);
+  }
+}
+
+// The line end is written and kept before the append starts: an append that
+// fails is taken back to the ended line.
+TEST_F(LocalFiles, ALineEndedForAFailedAppendStaysEnded) {
+  dir.WriteFile("smith.dat", "a");
+  EXPECT_EQ(ErrorUnderFileSizeLimit(4, [&] { Write(files.OpenForAppend(At("SMITH.DAT")), "long line\r\n"); }),
+            error::kDiskFull);
+  EXPECT_EQ(dir.ReadFile("smith.dat"), "a\r\n");
 }
 
 // Short pieces are gathered and long ones written at once; the file holds
