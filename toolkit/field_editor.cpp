@@ -157,8 +157,4 @@ void EditField(Screen& screen, std::string& text) {
   if (EditFieldText(screen, text) == FieldExit::kEscape) text += "Q";
 }
 
-std::string ReadBackField(const Screen& screen, int endColumn) {
-  return ReadCells(screen, screen.Row(), screen.Column(), endColumn);
-}
-
 }  // namespace pawnloft
