@@ -27,10 +27,7 @@ std::string DirectoryKey(std::string_view directory) {
   return key;
 }
 
-bool IsDataFileName(std::string_view name) {
-  return name.size() >= kDataFileEnding.size() &&
-         UpperCase(name.substr(name.size() - kDataFileEnding.size())) == kDataFileEnding;
-}
+bool IsDataFileName(std::string_view name) { return EndsWithIgnoringCase(name, kDataFileEnding); }
 
 void CopyDataFiles(Program& p, const std::string& source, const std::string& target) {
   platform::FileSystem& files = p.services.files;

@@ -31,4 +31,8 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+  return suffix.size() <= text.size() && StartsWithIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
 }  // namespace pawnloft

@@ -22,5 +22,7 @@ std::pair<std::string_view, std::string_view> SplitAtLastSeparator(std::string_v
 
 // Both texts compared upper-cased: does `text` begin with `prefix`?
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
+// And does it end with `suffix`?
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
 
 }  // namespace pawnloft

@@ -6,23 +6,21 @@
 // of the upper half of the code page.  No crash, no sanitizer report, no
 // loop without end (the keys are bounded and run out), and nothing changed
 // outside the scratch directory.
-#include <unistd.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "app/pawnloft.h"
 #include "core/keys.h"
 #include "fuzz_check.h"
 #include "support/local_program.h"
+#include "support/temporary_directory.h"
 
 namespace pawnloft {
 namespace {
@@ -45,19 +43,8 @@ struct ScratchArea {
       std::ifstream file(entry.path(), std::ios::binary);
       sample[entry.path().filename()] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
-    std::string pattern = (fs::temp_directory_path() / "pawnloft-keys-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    root = pattern;
-    area = root / "area";
-    work = area / "work";
     std::ofstream(root / kUntouched, std::ios::binary) << kUntouchedBytes;
   }
-  ~ScratchArea() {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
-  ScratchArea(const ScratchArea&) = delete;
-  ScratchArea& operator=(const ScratchArea&) = delete;
 
   // A fresh copy of the sample club in work/club, and nothing else in area.
   void Reset() const {
@@ -69,9 +56,7 @@ struct ScratchArea {
 
   void CheckOutsideUnchanged() const {
     fs::current_path(home);
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(root)) names.insert(entry.path().filename());
-    FUZZ_REQUIRE((names == std::set<std::string>{"area", kUntouched}));
+    FUZZ_REQUIRE((root.Entries() == std::vector<std::string>{"area", kUntouched}));
     std::ifstream file(root / kUntouched, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     FUZZ_REQUIRE(bytes == kUntouchedBytes);
@@ -79,9 +64,9 @@ struct ScratchArea {
 
   std::map<std::string, std::string> sample;  // the sample club's files by name
   fs::path home;
-  fs::path root;
-  fs::path area;
-  fs::path work;
+  testing_support::TemporaryDirectory root;
+  fs::path area = root.Path() / "area";
+  fs::path work = area / "work";
 };
 
 const std::array<std::string, 11> kExtendedKeys = {keys::kUp,     keys::kDown,     keys::kLeft,   keys::kRight,

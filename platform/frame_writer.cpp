@@ -4,13 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "platform/control_sequence.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
 namespace pawnloft::platform {
 namespace {
-
-const std::string kCsi = "\x1b[";
 
 // Auto-wrap off (so the bottom-right cell never scrolls), default colours,
 // cursor home, whole screen cleared: a terminal larger than the frame shows

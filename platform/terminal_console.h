@@ -33,7 +33,6 @@ class TerminalUnavailable : public std::runtime_error {
 class EndRequested : public std::runtime_error {
  public:
   explicit EndRequested(int signal);
-  int Signal() const { return signal_; }
   // The status a shell reports for a program ended by the signal.
   int ExitStatus() const { return 128 + signal_; }
 

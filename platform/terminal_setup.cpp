@@ -3,13 +3,9 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/control_sequence.h"
 
 namespace pawnloft::platform {
-namespace {
-
-const std::string kCsi = "\x1b[";
-
-}  // namespace
 
 termios RawMode(termios cooked) {
   termios raw = cooked;

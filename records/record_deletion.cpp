@@ -28,7 +28,6 @@ std::string Question(std::string_view fileName) { return "Delete " + std::string
 // cover outside the box is cleared before every question: a shorter one
 // must not show what a longer one left there.
 void ClearWhereQuestionsRunOn(Program& p) {
-  constexpr int kColumns = 80;
   const std::size_t stem = RecordFileStem(p.MemberTable[p.CurrentMember].Name()).size();
   const std::size_t longestName = p.RecordFileName.size() - stem + kLongestRecordFileStem;
   const int length = static_cast<int>(Question(std::string(longestName, ' ')).size());
@@ -36,7 +35,7 @@ void ClearWhereQuestionsRunOn(Program& p) {
   if (lastColumn <= kQuestionBox.right) return;
   ClearWindow(p.screen, kQuestionBox.right + 1, std::min(lastColumn, kColumns), kQuestionRow, kQuestionRow,
               kListBackground);
-  for (int row = kQuestionRow + 1; lastColumn > kColumns && row <= 25; ++row) {
+  for (int row = kQuestionRow + 1; lastColumn > kColumns && row <= kRows; ++row) {
     lastColumn -= kColumns;
     ClearWindow(p.screen, 1, std::min(lastColumn, kColumns), row, row, kListBackground);
   }

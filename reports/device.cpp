@@ -34,9 +34,7 @@ std::string AskReportFileName(Screen& screen, int row, int column) {
 // Every data file of the program is a ".DAT" file; a listing must never be
 // written over the club file or a game history.
 void CheckReportFileName(std::string_view name) {
-  constexpr std::string_view kDataFileEnding = ".DAT";
-  const std::string upper = UpperCase(name);
-  if (upper.size() >= kDataFileEnding.size() && upper.ends_with(kDataFileEnding)) Fail(error::kBadFileName);
+  if (EndsWithIgnoringCase(name, ".DAT")) Fail(error::kBadFileName);
 }
 
 }  // namespace

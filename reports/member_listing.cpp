@@ -1,7 +1,5 @@
 #include "reports/member_listing.h"
 
-#include <string>
-
 #include "club/member_picker.h"
 #include "reports/device.h"
 #include "toolkit/input.h"

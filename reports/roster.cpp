@@ -2,7 +2,6 @@
 
 #include "club/command_menu.h"
 #include "core/failure.h"
-#include "reports/device.h"
 #include "reports/member_listing.h"
 #include "toolkit/window.h"
 

@@ -1,11 +1,9 @@
 #include "reports/statistics.h"
 
-#include <iterator>
 #include <string_view>
 
 #include "club/command_menu.h"
 #include "core/failure.h"
-#include "reports/device.h"
 #include "reports/member_listing.h"
 #include "toolkit/window.h"
 
@@ -18,23 +16,22 @@ constexpr LocationCode kShowMemberStatisticsCode = 1400;
 constexpr LocationCode kClubStatisticsCode = 1600;
 
 // The four value lines of a block, in the order paper shows them.  Points
-// and games stand side by side as two numbers; nothing is divided.
+// and games stand side by side as two numbers; nothing is divided.  In the
+// screen window they go to rows 19 and 20, from columns 3 and 41, each
+// position then moved on to its print zone.
 struct ValueLine {
   std::string_view label;
   int firstField;
   int secondField;  // 0 for a rating alone
+  int screenRow;
+  int screenColumn;
 };
 constexpr ValueLine kValueLines[] = {
-    {"Club rating  = ", field::kClubRating, 0},
-    {"Speed rating = ", field::kSpeedRating, 0},
-    {"Points/games = ", field::kClubPoints, field::kClubGames},
-    {"Points/speed = ", field::kSpeedPoints, field::kSpeedGames},
+    {"Club rating  = ", field::kClubRating, 0, 19, 3},
+    {"Speed rating = ", field::kSpeedRating, 0, 20, 3},
+    {"Points/games = ", field::kClubPoints, field::kClubGames, 19, 41},
+    {"Points/speed = ", field::kSpeedPoints, field::kSpeedGames, 20, 41},
 };
-
-// Where each value line goes in the screen window: rows 19 and 20, from
-// columns 3 and 41, each position then moved on to its print zone.
-constexpr int kScreenRow[] = {19, 20, 19, 20};
-constexpr int kScreenColumn[] = {3, 3, 41, 41};
 
 void WriteValues(OutputChannel& out, const Member& member, const ValueLine& line) {
   out.Zone();
@@ -53,9 +50,9 @@ void ShowOnScreen(Program& p, const Member& member) {
   out.Text(" ");
   out.Text(member.text[field::kId]);
   out.LineEnd();
-  for (std::size_t i = 0; i < std::size(kValueLines); ++i) {
-    p.screen.MoveTo(kScreenRow[i], kScreenColumn[i]);
-    WriteValues(out, member, kValueLines[i]);
+  for (const ValueLine& line : kValueLines) {
+    p.screen.MoveTo(line.screenRow, line.screenColumn);
+    WriteValues(out, member, line);
   }
   BreakPause(p, 21, 31);
 }

@@ -41,7 +41,7 @@ class FieldEditor {
   // Edits up to Enter or Esc; true when the user left with Esc.
   bool Run() {
     bool escaped = false;
-    std::string key(1, '\0');
+    std::string key(1, '\0');  // a key Act ignores: the first pass only paints the cursor
     while (key != keys::kEnter) {
       Paint(cursor_, normal_);
       Act(key);
@@ -155,10 +155,6 @@ FieldExit EditFieldText(Screen& screen, std::string& text) {
 
 void EditField(Screen& screen, std::string& text) {
   if (EditFieldText(screen, text) == FieldExit::kEscape) text += "Q";
-}
-
-std::string ReadBackField(const Screen& screen, int endColumn) {
-  return ReadCells(screen, screen.Row(), screen.Column(), endColumn);
 }
 
 }  // namespace pawnloft

@@ -17,8 +17,4 @@ FieldExit EditFieldText(Screen& screen, std::string& text);
 // The same, with "Q" appended to the text when the user left with Esc.
 void EditField(Screen& screen, std::string& text);
 
-// The text of the cursor row from the cursor column up to `endColumn`
-// (exclusive), underscores read back as blanks.
-std::string ReadBackField(const Screen& screen, int endColumn);
-
 }  // namespace pawnloft

@@ -27,7 +27,6 @@ class Screen {
 
   // A foreground of 16 or more blinks.
   void SetColours(int foreground, int background);
-  void SetForeground(int foreground) { SetColours(foreground, background_); }
   void SetBackground(int background) { SetColours(foreground_, background); }
   int Foreground() const { return foreground_; }
   int Background() const { return background_; }

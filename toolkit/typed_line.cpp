@@ -22,11 +22,10 @@ void MoveToCell(Screen& screen, int index) {
 
 TypedLine::TypedLine(Screen& screen) : screen_(screen), start_(CellIndex(screen.Row(), screen.Column())) {}
 
-bool TypedLine::Append(char c) {
-  if (EndIndex() >= kLastCell) return false;
+void TypedLine::Append(char c) {
+  if (EndIndex() >= kLastCell) return;
   WriteAtEnd(std::string_view(&c, 1));
   text_ += c;
-  return true;
 }
 
 void TypedLine::RemoveLast() {

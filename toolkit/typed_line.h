@@ -25,9 +25,9 @@ class TypedLine {
 
   const std::string& Text() const { return text_; }
 
-  // Echoes `c` at the end of the line; refused when no cell is left for it and
-  // the cursor behind it.
-  bool Append(char c);
+  // Echoes `c` at the end of the line; does nothing when no cell is left for
+  // it and the cursor behind it.
+  void Append(char c);
   // Drops the last character of the text; its cell is left to the caller.
   void RemoveLast();
   // Blanks every echoed character and empties the text.

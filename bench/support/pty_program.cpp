@@ -14,48 +14,67 @@
 #include <fstream>
 #include <stdexcept>
 
+extern char** environ;
+
 namespace pawnloft::bench {
 namespace {
 
 constexpr unsigned short kRows = 25;
 constexpr unsigned short kColumns = 80;
 
-// In the child, between fork and exec.
-[[noreturn]] void BecomeProgram(const char* terminal, std::vector<char*>& argv, const std::string& directory,
-                                const std::string& term) {
+// The environment of this process with TERM set to `term`.
+std::vector<std::string> EnvironmentWith(const std::string& term) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (!std::string_view(*entry).starts_with("TERM=")) entries.emplace_back(*entry);
+  }
+  entries.push_back("TERM=" + term);
+  return entries;
+}
+
+// What execve takes: pointers to `words`, then a null pointer.
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// In the child, between fork and exec: everything it needs is made before the
+// fork, so only system calls are left here.
+[[noreturn]] void BecomeProgram(const char* terminal, char* const argv[], char* const envp[], const char* directory) {
   ::setsid();
   const int slave = ::open(terminal, O_RDWR);  // the session's controlling terminal from now on
-  if (slave < 0 || ::chdir(directory.c_str()) != 0) ::_exit(126);
+  if (slave < 0 || ::chdir(directory) != 0) ::_exit(126);
   ::dup2(slave, STDIN_FILENO);
   ::dup2(slave, STDOUT_FILENO);
   ::dup2(slave, STDERR_FILENO);
   if (slave > STDERR_FILENO) ::close(slave);
-  ::setenv("TERM", term.c_str(), 1);
-  ::execv(argv[0], argv.data());
+  ::execve(argv[0], argv, envp);
   ::_exit(127);
 }
 
 }  // namespace
 
 PtyProgram::PtyProgram(const std::vector<std::string>& arguments, const std::string& directory,
-                       const std::string& term) {
-  master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
+                       const std::string& term)
+    : master_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+  if (!master_ || ::grantpt(master_.Get()) != 0 || ::unlockpt(master_.Get()) != 0) {
     throw std::runtime_error("cannot open a pseudo-terminal");
   }
   const winsize size{kRows, kColumns, 0, 0};
-  ::ioctl(master_, TIOCSWINSZ, &size);
-  const std::string terminal = ::ptsname(master_);
+  ::ioctl(master_.Get(), TIOCSWINSZ, &size);
+  const std::string terminal = ::ptsname(master_.Get());
 
   std::vector<std::string> words = arguments;
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = Pointers(words);
+  std::vector<std::string> environment = EnvironmentWith(term);
+  const std::vector<char*> envp = Pointers(environment);
 
   started_ = lastOutput_ = Clock::now();
   pid_ = ::fork();
   if (pid_ < 0) throw std::runtime_error("cannot start the program");
-  if (pid_ == 0) BecomeProgram(terminal.c_str(), argv, directory, term);
+  if (pid_ == 0) BecomeProgram(terminal.c_str(), argv.data(), envp.data(), directory.c_str());
 }
 
 PtyProgram::~PtyProgram() {
@@ -66,12 +85,11 @@ PtyProgram::~PtyProgram() {
     int status = 0;
     ::waitpid(pid_, &status, 0);
   }
-  ::close(master_);
 }
 
 void PtyProgram::Type(std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(master_, bytes.data(), bytes.size());
+    const ssize_t written = ::write(master_.Get(), bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) throw std::runtime_error("cannot type into the pseudo-terminal");
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -87,12 +105,12 @@ std::string PtyProgram::ReadUntilQuiet(std::chrono::milliseconds quiet, std::chr
     const Clock::time_point now = Clock::now();
     if (now >= end) return out;
     const auto wait = std::min(quiet, duration_cast<milliseconds>(end - now));
-    pollfd watched{master_, POLLIN, 0};
+    pollfd watched{master_.Get(), POLLIN, 0};
     const int ready = ::poll(&watched, 1, static_cast<int>(wait.count()));
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) return out;
     char bytes[4096];
-    const ssize_t got = ::read(master_, bytes, sizeof bytes);
+    const ssize_t got = ::read(master_.Get(), bytes, sizeof bytes);
     if (got <= 0) return out;  // EIO: the program has closed the terminal
     lastOutput_ = Clock::now();
     out.append(bytes, static_cast<std::size_t>(got));

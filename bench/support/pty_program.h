@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/posix_io.h"
+
 namespace pawnloft::bench {
 
 class PtyProgram {
@@ -37,7 +39,7 @@ class PtyProgram {
   pid_t Pid() const { return pid_; }
 
  private:
-  int master_ = -1;
+  platform::UniqueFd master_;
   pid_t pid_ = -1;
   Clock::time_point started_;
   Clock::time_point lastOutput_;

@@ -20,6 +20,19 @@ namespace {
 
 int ExitStatusOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
 
+struct Pipe {
+  platform::UniqueFd read;
+  platform::UniqueFd write;
+};
+
+// Close-on-exec, so that a program that leaves a daemon behind (tmux) does
+// not keep the pipe open.
+Pipe OpenPipe() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+  return {platform::UniqueFd(ends[0]), platform::UniqueFd(ends[1])};
+}
+
 }  // namespace
 
 int ExitCodeInChild(const std::function<int()>& body) {
@@ -39,30 +52,26 @@ int ExitCodeInChild(const std::function<int()>& body) {
 }
 
 ProgramRun RunProgram(const std::vector<std::string>& arguments) {
-  // Close-on-exec, so that a program that leaves a daemon behind (tmux) does
-  // not keep the pipes open.
-  int output[2];
-  int errors[2];
-  if (::pipe2(output, O_CLOEXEC) != 0 || ::pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
-  platform::UniqueFd outputRead(output[0]), outputWrite(output[1]), errorsRead(errors[0]), errorsWrite(errors[1]);
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  Pipe output = OpenPipe();
+  Pipe errors = OpenPipe();
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("cannot fork");
   if (child == 0) {
     const int nothing = ::open("/dev/null", O_RDONLY);
     ::dup2(nothing, STDIN_FILENO);
-    ::dup2(outputWrite.Get(), STDOUT_FILENO);
-    ::dup2(errorsWrite.Get(), STDERR_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    ::dup2(output.write.Get(), STDOUT_FILENO);
+    ::dup2(errors.write.Get(), STDERR_FILENO);
     ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
-  outputWrite.Close();
-  errorsWrite.Close();
+  output.write.Close();
+  errors.write.Close();
 
   ProgramRun run;
-  pollfd open[] = {{outputRead.Get(), POLLIN, 0}, {errorsRead.Get(), POLLIN, 0}};
+  pollfd open[] = {{output.read.Get(), POLLIN, 0}, {errors.read.Get(), POLLIN, 0}};
   std::string* into[] = {&run.output, &run.errors};
   while (open[0].fd >= 0 || open[1].fd >= 0) {
     if (::poll(open, 2, -1) < 0) continue;

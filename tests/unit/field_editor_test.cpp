@@ -116,15 +116,5 @@ TEST_F(FieldEditorTest, EditFieldTextReportsEscInsteadOfMarkingTheText) {
   EXPECT_EQ(EditFieldText(screen, text), FieldExit::kEnter);
 }
 
-TEST(ReadBackField, ReadsFromTheCursorUpToTheEndColumn) {
-  platform::ScriptedConsole console;
-  Screen screen(console);
-  screen.MoveTo(3, 10);
-  screen.Write("a_b  c_");
-  screen.MoveTo(3, 11);
-  EXPECT_EQ(ReadBackField(screen, 17), " b  c ");
-  EXPECT_EQ(ReadBackField(screen, 11), "");
-}
-
 }  // namespace
 }  // namespace pawnloft

@@ -54,7 +54,7 @@ std::string Choose(ToolkitBench& bench, const MenuPlace& place) {
   if (place.framed) {
     DrawBox(bench.screen, w);
   } else {
-    bench.screen.SetForeground(w.foreground);
+    bench.screen.SetColours(w.foreground, bench.screen.Background());
     ClearWindow(bench.screen, w.left, w.right, w.top, w.bottom, w.background);
   }
   bench.screen.MoveTo(place.row, place.column);

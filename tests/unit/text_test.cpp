@@ -28,6 +28,25 @@ TEST(StartsWithIgnoringCase, MatchesBeginnings) {
   EXPECT_FALSE(StartsWithIgnoringCase("Li", "Lim"));
 }
 
+TEST(EndsWithIgnoringCase, MatchesEndings) {
+  struct Case {
+    std::string_view text;
+    std::string_view suffix;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"PAWNLOFT.DAT", ".DAT", true},
+      {"smith.dat", ".DAT", true},
+      {"Jones.Dat", ".dat", true},
+      {".DAT", ".DAT", true},
+      {"DAT", ".DAT", false},        // shorter than the ending
+      {"CLUB.DATA", ".DAT", false},  // the ending must be the end
+      {"OL\x84", "l\x8e", false},    // CP437 a-umlaut and A-umlaut are not one letter
+      {"anything", "", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EndsWithIgnoringCase(c.text, c.suffix), c.ends) << c.text << " " << c.suffix;
+}
+
 TEST(TextReader, ReadsLinesEndedByCrLfOrLf) {
   TextReader reader("one\r\ntwo\nthree");
   EXPECT_EQ(reader.ReadLine(), "one");
