@@ -83,8 +83,11 @@ std::vector<FileGame> ReadGames(Program& p, std::string contents) {
 // pending changes for "Set new ratings".
 std::optional<std::vector<FileGame>> ReadGamesOrReport(Program& p) {
   try {
-    // Results files are typed by hand, and editors here write UTF-8.
-    return ReadGames(p, platform::TextFileToCp437(p.services.files.ReadFile(p.AutoInputFileName)));
+    // Reported here, inside the section, so the failure takes its code now.
+    return InSection(kAutoInputCode, [&] {
+      // Results files are typed by hand, and editors here write UTF-8.
+      return ReadGames(p, platform::TextFileToCp437(p.services.files.ReadFile(p.AutoInputFileName)));
+    });
   } catch (const Failure& failure) {
     DrawBox(p.screen, {10, 70, 18, 22, 14, 4});
     p.screen.MoveTo(19, 12);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -432,9 +433,13 @@ TEST(GameResults, AnAutoInputFileThatCannotBeReadIsReportedAndTheDialogueGoesOn)
     const char* name;
     std::string gamesFile;
     std::string message;
+    std::string linkedTo = "";  // the file is a link to this one instead
   };
   for (const Case& c : {
            Case{"missing file", "", "File not found "},
+           // Reading the process's memory from its start fails on the page
+           // that is never mapped: a device error, shown by number.
+           Case{"file that fails to read", "", "Error # 57  at line #  2530 ", "/proc/self/mem"},
            Case{"file ending inside a game", "Adams\r\nBrown\r\n1\r\nAdams\r\nBrown\r\n", "Input past end of file."},
            Case{"empty line after the last game", "Cole\r\nAdams\r\n1\r\n\r\n", "Input past end of file."},
            Case{"game of a member whose history file would be refused",
@@ -446,6 +451,7 @@ TEST(GameResults, AnAutoInputFileThatCannotBeReadIsReportedAndTheDialogueGoesOn)
     members.push_back({"Pawnloft, Pat", "104", "", "", {}});
     s.WriteClub(members);
     if (!c.gamesFile.empty()) s.WriteFile("games.txt", c.gamesFile);
+    if (!c.linkedTo.empty()) std::filesystem::create_symlink(c.linkedTo, s.Root() / "games.txt");
     PlayPair(s, "1", "2", "N");
     s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
     s.Type("9").Enter().Type("games.txt").Enter().Type("N");
