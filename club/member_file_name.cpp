@@ -34,7 +34,9 @@ void CheckRecordFileStem(std::string_view stem) {
   const bool leavesDirectory = hasSeparator || stem == "." || stem == "..";
   const bool isClubDataFile =
       stem.size() == kClubDataBaseName.size() && StartsWithIgnoringCase(stem, kClubDataBaseName);
-  if (leavesDirectory || isClubDataFile) Fail(error::kBadFileName);
+  // No system file name holds a NUL.
+  const bool namesNoFile = stem.find('\0') != std::string_view::npos;
+  if (leavesDirectory || isClubDataFile || namesNoFile) Fail(error::kBadFileName);
 }
 
 void CheckRecordFileName(const Program& p) { CheckRecordFileStem(RecordFileStem(CurrentMemberName(p))); }

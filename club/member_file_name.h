@@ -24,8 +24,8 @@ std::string_view RecordFileStem(std::string_view name);
 void MemberFileName(Program& p);
 
 // Failure 64 (bad file name) for a stem that would reach outside the data
-// directory ("/" or "\" in it, or "." or "..") or that names the club data
-// file in any letter case.  History files are never opened, listed or
+// directory ("/" or "\" in it, or "." or ".."), that names the club data
+// file in any letter case, or that holds a NUL, which no file name can.  History files are never opened, listed or
 // deleted without this check.
 void CheckRecordFileStem(std::string_view stem);
 

@@ -84,9 +84,11 @@ int CheckFailure(std::string_view stem) {
   return testing_support::ErrorNumberOf([&] { CheckRecordFileStem(stem); }).value_or(0);
 }
 
-TEST(CheckRecordFileStem, RefusesStemsThatLeaveTheDataDirectoryOrNameTheClubFile) {
-  for (const char* stem : {"../x", "..\\x", "/etc", "a/b", "\\", ".", "..", "PAWNLOFT", "pawnloft", "PawnLoft"}) {
-    EXPECT_EQ(CheckFailure(stem), error::kBadFileName) << stem;
+TEST(CheckRecordFileStem, RefusesStemsThatLeaveTheDataDirectoryOrNameTheClubFileOrNoFile) {
+  using namespace std::string_view_literals;
+  for (const std::string_view stem :
+       {"../x"sv, "..\\x"sv, "/etc"sv, "a/b"sv, "\\"sv, "."sv, ".."sv, "PAWNLOFT"sv, "pawnloft"sv, "PawnLoft"sv, "Ad\0ms"sv}) {
+    EXPECT_EQ(CheckFailure(stem), error::kBadFileName) << ::testing::PrintToString(stem);
   }
 }
 
