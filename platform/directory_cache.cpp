@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 
+#include <cerrno>
+
 namespace pawnloft::platform {
 namespace {
 
@@ -12,16 +14,21 @@ constexpr std::time_t kSettleSeconds = 3;
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-bool ReadListing(const std::string& directory, std::unordered_map<std::string, std::string>& byFoldedName) {
+// 0, or the errno that stopped the directory from being read whole.
+int ReadListing(const std::string& directory, std::unordered_map<std::string, std::string>& byFoldedName) {
   DIR* stream = ::opendir(directory.c_str());
-  if (stream == nullptr) return false;
-  while (const dirent* entry = ::readdir(stream)) {
+  if (stream == nullptr) return errno;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(stream);
+    if (entry == nullptr) break;
     const std::string name = entry->d_name;
     auto [slot, inserted] = byFoldedName.try_emplace(FoldCase(name), name);
     if (!inserted && name < slot->second) slot->second = name;
   }
+  const int error = errno;
   ::closedir(stream);
-  return true;
+  return error;
 }
 
 }  // namespace
@@ -34,7 +41,9 @@ std::string FoldCase(std::string_view name) {
   return folded;
 }
 
-std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& directory, std::string_view name) {
+std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& directory, std::string_view name,
+                                                           int* listError) {
+  if (listError != nullptr) *listError = 0;
   struct stat status {};
   if (::stat(directory.c_str(), &status) != 0) {
     listings_.erase(directory);
@@ -44,8 +53,12 @@ std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& di
     if (const std::string* found = Find(*kept, name)) return *found;
     if (kept->settled) return std::nullopt;
   }
-  const Listing* fresh = ReadAgain(directory, status);
-  if (fresh == nullptr) return std::nullopt;
+  int error = 0;
+  const Listing* fresh = ReadAgain(directory, status, error);
+  if (fresh == nullptr) {
+    if (listError != nullptr) *listError = error;
+    return std::nullopt;
+  }
   if (const std::string* found = Find(*fresh, name)) return *found;
   return std::nullopt;
 }
@@ -72,11 +85,13 @@ const DirectoryCache::Listing* DirectoryCache::KeptListing(const std::string& di
   return unchanged ? &listing : nullptr;
 }
 
-const DirectoryCache::Listing* DirectoryCache::ReadAgain(const std::string& directory, const struct stat& status) {
+const DirectoryCache::Listing* DirectoryCache::ReadAgain(const std::string& directory, const struct stat& status,
+                                                         int& error) {
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   Listing fresh;
-  if (!ReadListing(directory, fresh.byFoldedName)) {
+  error = ReadListing(directory, fresh.byFoldedName);
+  if (error != 0) {
     listings_.erase(directory);
     return nullptr;
   }

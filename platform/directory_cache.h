@@ -17,9 +17,11 @@ class DirectoryCache {
   // The spelling on disk of the entry of `directory` (a system path) whose
   // name equals `name` but for the case of a-z; the smallest in byte order
   // when there are several.  Nothing when there is none or the directory
-  // cannot be read.  A spelling found may have gone since the listing was
-  // read: the caller checks it on disk.
-  std::optional<std::string> FindCaseVariant(const std::string& directory, std::string_view name);
+  // cannot be read; `listError`, when given, receives the errno of the
+  // latter (0 otherwise).  A spelling found may have gone since the listing
+  // was read: the caller checks it on disk.
+  std::optional<std::string> FindCaseVariant(const std::string& directory, std::string_view name,
+                                             int* listError = nullptr);
   // The same from the listing last read, without making sure the directory
   // has not changed since: no system call at all.  Null when no listing is
   // kept or it has no such name; the spelling lives until the next
@@ -42,8 +44,9 @@ class DirectoryCache {
   // The listing kept for the directory when the directory has not changed
   // since, or nothing.
   const Listing* KeptListing(const std::string& directory, const struct stat& status) const;
-  // Reads the listing anew and keeps it; nothing when it cannot be read.
-  const Listing* ReadAgain(const std::string& directory, const struct stat& status);
+  // Reads the listing anew and keeps it; nothing, with `error` set, when it
+  // cannot be read whole.
+  const Listing* ReadAgain(const std::string& directory, const struct stat& status, int& error);
 
   std::unordered_map<std::string, Listing> listings_;
 };

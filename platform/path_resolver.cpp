@@ -140,7 +140,8 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, s
     if (statError == ENOENT) {
       // A variant that has gone since its directory was read counts for
       // nothing: the name keeps the spelling given.
-      const auto variant = cache_.FindCaseVariant(directory, components[i]);
+      int listError = 0;
+      const auto variant = cache_.FindCaseVariant(directory, components[i], &listError);
       std::string variantPath = variant ? Join(resolved, *variant) : std::string();
       if (variant && StatPath(variantPath, status) == 0) {
         candidate = std::move(variantPath);
@@ -148,6 +149,9 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, s
       } else {
         statError = StatPath(candidate, status);
       }
+      // A directory that cannot be listed may hold the name in another
+      // case: taking it for missing would make a twin of that file.
+      if (statError == ENOENT && listError != 0) FailFile(listError);
     }
     if (mustBeDirectory) {
       if (statError == ENOENT || statError == ENOTDIR) Fail(error::kPathNotFound);

@@ -299,6 +299,23 @@ TEST_F(LocalFiles, RefusesFilesTheUserMayNotUse) {
   EXPECT_EQ(dir.Entries("locked"), Names{"pawnloft.dat"});
 }
 
+// A directory the user may enter but not list is searched only for the
+// spelling given: one in another case is refused rather than taken for a
+// file that is not there (which the program might then make a twin of).
+TEST_F(LocalFiles, ADirectoryThatCannotBeListedFindsOnlyTheSpellingGiven) {
+  dir.WriteFile("hidden/pawnloft.dat", "club");
+  ::chmod((dir / "hidden").c_str(), 0711);
+  ::chmod(dir.Path().c_str(), 0755);
+  const int exitCode = ExitCodeInChild([&] {
+    if (!testing_support::LeaveRoot()) return 254;
+    if (files.ReadFile(At("hidden/pawnloft.dat")) != "club") return 1;
+    if (ErrorNumberOf([&] { files.ReadFile(At("hidden/PAWNLOFT.DAT")); }) != error::kPermissionDenied) return 2;
+    return 0;
+  });
+  if (exitCode == 254) GTEST_SKIP() << "cannot leave root here";
+  EXPECT_EQ(exitCode, 0);
+}
+
 // Reading a FIFO would wait for a writer that may never come.
 TEST_F(LocalFiles, OnlyFilesAreRead) {
   ASSERT_EQ(::mkfifo((dir / "games.txt").c_str(), 0600), 0);
