@@ -12,6 +12,7 @@
 
 #include "core/failure.h"
 #include "platform/cp437.h"
+#include "platform/end_signal.h"
 #include "platform/os_errors.h"
 #include "platform/output_files.h"
 #include "platform/posix_io.h"
@@ -57,7 +58,7 @@ void CopyBytes(int from, Write&& write) {
   char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(from, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && ShouldRetry(errno)) continue;
     if (got < 0) FailFile(errno);
     if (got == 0) return;
     write(std::string_view(buffer, static_cast<std::size_t>(got)));
