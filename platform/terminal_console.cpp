@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -20,6 +22,12 @@ TerminalConsole::TerminalConsole(Milliseconds escapeDelay)
     : input_(STDIN_FILENO), output_(STDOUT_FILENO), decoder_(escapeDelay) {
   if (!isatty(input_) || !isatty(output_)) {
     throw TerminalUnavailable("standard input and output must be a terminal");
+  }
+  // What a terminal that can neither place the cursor nor show colours calls
+  // itself (an editor's shell window, say): the screen would be a flood of
+  // control codes there.
+  if (const char* term = std::getenv("TERM"); term != nullptr && std::string_view(term) == "dumb") {
+    throw TerminalUnavailable("this terminal (TERM=dumb) cannot show the screen");
   }
   if (tcgetattr(input_, &saved_) != 0) throw TerminalUnavailable(std::strerror(errno));
   signals_ = std::make_unique<TerminalSignals>(input_, output_, saved_, GiveBackSequence());

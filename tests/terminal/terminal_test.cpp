@@ -347,6 +347,15 @@ TEST_F(Terminal, TheShellEscapeHandsTheTerminalOverAndTheScreenComesBack) {
   EXPECT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
 }
 
+// A terminal that calls itself dumb cannot show the screen: the program says
+// so and ends, leaving the terminal as it was.
+TEST_F(Terminal, ADumbTerminalIsRefusedWithAReason) {
+  Start({.environment = {{"TERM", "dumb"}}});
+  EXPECT_EQ(AwaitExitStatus(), 1) << session_->Dump();
+  EXPECT_EQ(session_->Rows().at(0), "pawnloft: this terminal (TERM=dumb) cannot show the screen");
+  ExpectTerminalGivenBack();
+}
+
 TEST_F(Terminal, QuitLeavesTheFarewellLinesOnTheUsersScreen) {
   Start();
   OpenMainMenu();
