@@ -110,6 +110,8 @@ struct ExitAnswerCase {
   bool asksAgain;
 };
 
+void PrintTo(const ExitAnswerCase& c, std::ostream* os) { *os << "key " << testing::PrintToString(c.key); }
+
 class ExitAnswerTest : public testing::TestWithParam<ExitAnswerCase> {};
 
 TEST_P(ExitAnswerTest, OnlyYesEndsAndQAsksAgain) {
