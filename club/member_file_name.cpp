@@ -29,16 +29,24 @@ void MemberFileName(Program& p) {
   });
 }
 
-void CheckRecordFileStem(std::string_view stem) {
+bool IsRecordFileStem(std::string_view stem) {
   const bool hasSeparator = std::any_of(stem.begin(), stem.end(), IsPathSeparator);
   const bool leavesDirectory = hasSeparator || stem == "." || stem == "..";
   const bool isClubDataFile =
       stem.size() == kClubDataBaseName.size() && StartsWithIgnoringCase(stem, kClubDataBaseName);
   // No system file name holds a NUL.
   const bool namesNoFile = stem.find('\0') != std::string_view::npos;
-  if (leavesDirectory || isClubDataFile || namesNoFile) Fail(error::kBadFileName);
+  return !leavesDirectory && !isClubDataFile && !namesNoFile;
 }
 
-void CheckRecordFileName(const Program& p) { CheckRecordFileStem(RecordFileStem(CurrentMemberName(p))); }
+void CheckRecordFileStem(std::string_view stem) {
+  if (!IsRecordFileStem(stem)) Fail(error::kBadFileName);
+}
+
+bool CanHaveRecordFile(const Program& p) { return IsRecordFileStem(RecordFileStem(CurrentMemberName(p))); }
+
+void CheckRecordFileName(const Program& p) {
+  if (!CanHaveRecordFile(p)) Fail(error::kBadFileName);
+}
 
 }  // namespace pawnloft

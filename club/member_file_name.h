@@ -23,11 +23,19 @@ std::string_view RecordFileStem(std::string_view name);
 // Touches no file.
 void MemberFileName(Program& p);
 
-// Failure 64 (bad file name) for a stem that would reach outside the data
-// directory ("/" or "\" in it, or "." or ".."), that names the club data
-// file in any letter case, or that holds a NUL, which no file name can.  History files are never opened, listed or
-// deleted without this check.
+// Whether a stem can name a history file: not one that would reach outside
+// the data directory ("/" or "\" in it, or "." or ".."), that names the club
+// data file in any letter case, or that holds a NUL, which no file name can.
+bool IsRecordFileStem(std::string_view stem);
+
+// Failure 64 (bad file name) for a stem that cannot name a history file.
+// History files are never opened, listed or deleted without this check or
+// the one of IsRecordFileStem.
 void CheckRecordFileStem(std::string_view stem);
+
+// Whether CurrentMember's name gives a history file at all; a member whose
+// name gives none has no history to list or delete.
+bool CanHaveRecordFile(const Program& p);
 
 // The check for CurrentMember's history file.
 void CheckRecordFileName(const Program& p);

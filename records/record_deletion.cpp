@@ -69,7 +69,9 @@ void DeleteMemberRecords(Program& p) {
 void DeleteRecordFile(Program& p) {
   InSection(kDeleteRecordFileCode, [&] {
     MemberFileName(p);
-    CheckRecordFileName(p);
+    // A name that gives no history file has nothing to delete; asking would
+    // offer some other file (the club's own, say).
+    if (!CanHaveRecordFile(p)) return;
     ClearWhereQuestionsRunOn(p);
     DrawBox(p.screen, kQuestionBox);
     p.screen.MoveTo(kQuestionRow, kQuestionColumn);

@@ -37,9 +37,10 @@ constexpr int kOpponentRatingHeading = 54;
 constexpr int kOpponentRating = 65;
 }  // namespace column
 
-// The history file's contents, or nothing when the member has no file.
+// The history file's contents, or nothing when the member has no file (or a
+// name that can give none).
 std::optional<std::string> ReadHistory(Program& p) {
-  CheckRecordFileName(p);
+  if (!CanHaveRecordFile(p)) return std::nullopt;
   try {
     return p.services.files.ReadFile(p.RecordFileName);
   } catch (const Failure& failure) {

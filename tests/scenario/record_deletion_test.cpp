@@ -134,15 +134,18 @@ TEST(DeleteMemberRecords, ANameIsNeverAPattern) {
   EXPECT_EQ(s.Row(15, 30, 50), "Player's records menu");
 }
 
+// A name whose history file would be the club data file gives no history
+// file: nothing is asked for it, and the other members are asked as usual.
 TEST(DeleteMemberRecords, TheClubDataFileIsNeverAHistoryToDelete) {
   Scenario s;
-  s.WriteClub({{"Pawnloft, Pat", "1", "", "", {}}});
-  s.Enter().Type("P").Type("D").Type("1").Enter().Type("y");
+  s.WriteClub({{"Pawnloft, Pat", "1", "", "", {}}, {"Cole, Cy", "2", "", "", {}}});
+  s.WriteFile("club/Cole.DAT", "");
+  s.Enter().Type("P").Type("D").Type("ALL").Enter().Type("y");
   s.Run();
-  EXPECT_EQ(Questions(s), std::vector<std::string>{});
-  EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 41), "Bad File name. Press any key to continue");
+  EXPECT_EQ(Questions(s), (std::vector<std::string>{"Delete CLUB/Cole.DAT (<Y>es/No)   "}));
+  EXPECT_FALSE(s.Exists("club/Cole.DAT"));
   EXPECT_TRUE(s.Exists("club/PAWNLOFT.DAT"));
-  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+  EXPECT_EQ(s.Row(15, 30, 50), "Player's records menu");
 }
 
 TEST(DeleteMemberRecords, AFileThatCannotBeDeletedIsReportedAndEarlierDeletionsStay) {

@@ -228,16 +228,19 @@ TEST(ListRecordFile, AFailingPrinterIsReportedWithTheListingsSection) {
 }
 
 // A name whose history file would be the club data file, or lie outside
-// the data directory, is refused before anything is read.
-TEST(ListRecordFile, ANameThatIsNoHistoryFileIsRefused) {
+// the data directory, gives no history file: nothing is read for it, and a
+// listing of every member goes on past it.
+TEST(ListRecordFile, ANameThatGivesNoHistoryFileIsPassedOver) {
   for (const char* name : {"Pawnloft, Pat", "../x, Eve"}) {
     SCOPED_TRACE(name);
     Scenario s;
-    s.WriteClub({{name, "1", "", "", {}}});
-    s.Enter().Type("P").Type("L").Type("1").Enter().Type("P").Type("x");
+    s.WriteClub({{name, "1", "", "", {}}, {"Cole, Cy", "2", "", "", {}}});
+    s.WriteFile("x.DAT", Lines({kWinLine}));
+    s.WriteFile("club/Cole.DAT", Lines({kWinLine}));
+    s.Enter().Type("P").Type("L").Type("ALL").Enter().Type("P").Type("Q");
     s.Run();
-    EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 41), "Bad File name. Press any key to continue");
-    EXPECT_EQ(s.Printer().Printed(), "");
+    EXPECT_EQ(s.Printer().Printed(), Heading("Cole, Cy") + Lines({kWinPrinted}) + kFormFeedLine);
+    EXPECT_EQ(TextsAtPauses(s, 23, "Error report:", 24, 1, 80), std::vector<std::string>{});
   }
 }
 
