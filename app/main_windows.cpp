@@ -48,6 +48,7 @@ void JumpToShell(Program& p) {
   p.screen.MoveTo(25, 1);
   const SuspendedScreen suspended(p.screen);
   p.services.shell.RunInteractive();
+  p.services.files.FilesMayHaveChanged();
 }
 
 bool ConfirmExit(Program& p) {

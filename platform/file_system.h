@@ -38,6 +38,9 @@ class FileSystem {
   // leaving out names the program's character set cannot spell.
   virtual std::vector<std::string> ListFiles(const std::string& directory) = 0;
   virtual void CopyFile(const std::string& from, const std::string& to) = 0;
+  // Others may have changed the files meanwhile (the user's shell ran):
+  // nothing kept about their contents holds any more.
+  virtual void FilesMayHaveChanged() {}
 };
 
 }  // namespace pawnloft::platform

@@ -32,7 +32,9 @@ std::string AltKey(std::uint8_t character) {
   const char lower = static_cast<char>(character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character);
   for (std::size_t row = 0; row < std::size(kRows); ++row) {
     const auto at = kRows[row].find(lower);
-    if (at != std::string_view::npos) return keys::Extended(static_cast<char>(kRowScanCodes[row] + static_cast<int>(at)));
+    if (at != std::string_view::npos) {
+      return keys::Extended(static_cast<char>(kRowScanCodes[row] + static_cast<int>(at)));
+    }
   }
   const auto at = kTopRow.find(static_cast<char>(character));
   return at == std::string_view::npos ? "" : keys::Extended(static_cast<char>(120 + at));

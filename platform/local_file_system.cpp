@@ -69,15 +69,25 @@ void CopyBytes(int from, Write&& write) {
 // empty when it has one or the end cannot be read (a device, a file that is
 // write-only).  A file cut short by a crash or a copy, or edited by hand, may
 // end inside a line; the next line appended must start a line of its own.
-// A closing Ctrl-Z counts as an end: the reader passes over it.
-std::string_view MissingLineEnd(const UniqueFd& appendTo, PathResolver& paths, const std::string& path) {
+// `systemPath` is read only when it still leads to the same file.
+std::string_view MissingLineEnd(const UniqueFd& appendTo, const std::string& systemPath) {
   const struct stat status = StatusOf(appendTo);
   if (!S_ISREG(status.st_mode) || status.st_size == 0) return {};
-  const UniqueFd reader(paths.Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY, 0));
-  char last = 0;
-  if (!reader || ::pread(reader.Get(), &last, 1, status.st_size - 1) != 1) return {};
-  if (last == '\n' || last == '\x1a') return {};
-  return last == '\r' ? "\n" : "\r\n";
+  const UniqueFd reader(OpenPath(systemPath, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+  struct stat readStatus {};
+  if (!reader || ::fstat(reader.Get(), &readStatus) != 0 || readStatus.st_dev != status.st_dev ||
+      readStatus.st_ino != status.st_ino) {
+    return {};
+  }
+  char tail[2] = {};
+  const off_t from = std::max<off_t>(status.st_size - 2, 0);
+  const auto length = static_cast<std::size_t>(status.st_size - from);
+  if (::pread(reader.Get(), tail, length, from) != static_cast<ssize_t>(length)) return {};
+  std::string_view end(tail, length);
+  // The reader passes over a closing Ctrl-Z, so the line is the one before it.
+  if (end.back() == '\x1a') end.remove_suffix(1);
+  if (end.empty() || end.back() == '\n') return {};
+  return end.back() == '\r' ? "\n" : "\r\n";
 }
 
 }  // namespace
@@ -93,6 +103,7 @@ std::string LocalFileSystem::ReadFile(const std::string& path) {
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenForOutput(const std::string& path) {
+  appendedTo_.clear();
   return MakeInPlaceFile(OpenOrFail(paths_, path, O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode));
 }
 
@@ -101,33 +112,41 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& pa
   // unavailable) rather than holding the program up.
   constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY;
   if (UniqueFd fd(paths_.Open(path, kFlags, 0)); fd) {
-    if (!appendedTo_.contains(path)) {
-      // Written at once and kept, also should the append itself fail.
-      const std::string_view lineEnd = MissingLineEnd(fd, paths_, path);
-      if (const int error = lineEnd.empty() ? 0 : WriteAll(fd.Get(), lineEnd); error != 0) FailFile(error);
-      appendedTo_.insert(path);
-    }
+    if (!appendedTo_.contains(path)) EndTheLastLine(fd, path, paths_.File(path));
     return MakeAppendFile(std::move(fd), "");
   }
   if (errno != ENOENT) FailFile(errno);
   // Made here, so that an append that fails can take the file back too.  A
-  // link to a file not made yet exists already: that file is made as before.
+  // link to a file not made yet exists already: that file is made as before,
+  // as is one that somebody made meanwhile.
   std::string made = paths_.File(path);
   UniqueFd fd(OpenPath(made, kFlags | O_CREAT | O_EXCL, kNewFileMode));
-  if (!fd) {
-    if (errno != EEXIST) FailFile(errno);
-    fd = OpenOrFail(made, kFlags | O_CREAT, kNewFileMode);
-    made.clear();
+  if (fd) {
+    appendedTo_.insert(path);
+    return MakeAppendFile(std::move(fd), std::move(made));
   }
-  appendedTo_.insert(path);
-  return MakeAppendFile(std::move(fd), std::move(made));
+  if (errno != EEXIST) FailFile(errno);
+  fd = OpenOrFail(made, kFlags | O_CREAT, kNewFileMode);
+  EndTheLastLine(fd, path, made);
+  return MakeAppendFile(std::move(fd), "");
 }
 
+void LocalFileSystem::EndTheLastLine(const UniqueFd& fd, const std::string& path, const std::string& systemPath) {
+  // Written at once and kept, also should the append itself fail.
+  const std::string_view lineEnd = MissingLineEnd(fd, systemPath);
+  if (const int error = lineEnd.empty() ? 0 : WriteAll(fd.Get(), lineEnd); error != 0) FailFile(error);
+  appendedTo_.insert(path);
+}
+
+void LocalFileSystem::FilesMayHaveChanged() { appendedTo_.clear(); }
+
 std::unique_ptr<OutputFile> LocalFileSystem::OpenReplacement(const std::string& path) {
+  appendedTo_.clear();
   return MakeReplacementFile(paths_.File(path));
 }
 
 void LocalFileSystem::RemoveFile(const std::string& path) {
+  appendedTo_.clear();
   // unlink takes the name literally: "*.DAT" is one file of that name.
   if (::unlink(paths_.File(path).c_str()) != 0) FailFile(errno);
 }
@@ -154,6 +173,7 @@ std::vector<std::string> LocalFileSystem::ListFiles(const std::string& directory
 }
 
 void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
+  appendedTo_.clear();
   const UniqueFd source = OpenOrFail(paths_, from, O_RDONLY);
   const std::string target = paths_.File(to);
   const struct stat sourceStatus = StatusOf(source);

@@ -6,6 +6,7 @@
 
 #include "platform/file_system.h"
 #include "platform/path_resolver.h"
+#include "platform/posix_io.h"
 
 namespace pawnloft::platform {
 
@@ -20,11 +21,18 @@ class LocalFileSystem : public FileSystem {
   // Replaces `to` whole once the copy is complete (a device is written to);
   // copying a file onto itself leaves it as it is.
   void CopyFile(const std::string& from, const std::string& to) override;
+  void FilesMayHaveChanged() override;
 
  private:
+  // Ends the last line of the file open on `fd`, reached by `path` and found
+  // at `systemPath`, if it ends inside one.
+  void EndTheLastLine(const UniqueFd& fd, const std::string& path, const std::string& systemPath);
+
   PathResolver paths_;
-  // The paths appended to in this run: their last line is one the program
-  // wrote whole, so only the first append to each looks at the file's end.
+  // The paths appended to since the program last changed files otherwise
+  // (or let the user's shell run): their last line is one the program wrote
+  // whole, so only the first append to each looks at the file's end.  Like
+  // the kept listings, it trusts that nobody else writes the files meanwhile.
   std::unordered_set<std::string> appendedTo_;
 };
 

@@ -97,12 +97,14 @@ void Install(int signal, void (*handler)(int)) {
   sigaction(signal, &action, &state.previous[signal]);
 }
 
-// A crash signal ignored by whoever started the program (Ctrl+\ under a
-// script that traps it away, say) stays ignored: the handler would give the
-// terminal back and then, re-raising an ignored signal, carry on without it.
+// Ctrl+\'s signal ignored by whoever started the program (a script that
+// traps it away, say) stays ignored: the handler would give the terminal back
+// and then, re-raising an ignored signal, carry on without it.  The others
+// end the program even when ignored (a real fault, abort), so their handler
+// is always needed.
 void InstallCrashHandler(int signal) {
   sigaction(signal, nullptr, &state.previous[signal]);
-  if (state.previous[signal].sa_handler != SIG_IGN) Install(signal, OnCrashSignal);
+  if (signal != SIGQUIT || state.previous[signal].sa_handler != SIG_IGN) Install(signal, OnCrashSignal);
 }
 
 }  // namespace

@@ -446,6 +446,7 @@ TEST(GameResults, AnAutoInputFileThatCannotBeReadIsReportedAndTheDialogueGoesOn)
                 "Brown\r\nCole\r\n1\r\nPawnloft\r\nAdams\r\n1\r\n", "Bad File name."},
        }) {
     SCOPED_TRACE(c.name);
+    if (!c.linkedTo.empty() && !std::filesystem::exists(c.linkedTo)) continue;  // a system without /proc
     Scenario s;
     std::vector<MemberLines> members = kMembers;
     members.push_back({"Pawnloft, Pat", "104", "", "", {}});

@@ -191,6 +191,28 @@ TEST(MainMenu, JumpToDosRunsTheShellWithTheScreenHandedOverAndRedrawsIt) {
   EXPECT_EQ(s.TrimmedRow(7), "");
 }
 
+// What the user's shell changes is not taken for what the program knows: a
+// history left there without its last line end is ended before the next game.
+TEST(MainMenu, AHistoryEditedInTheShellHasItsLastLineEndedBeforeTheNextGame) {
+  Scenario s;
+  s.WriteClub({{"Adams, Ann", "101", "", "", {1500, 0, 10, 0, 0, 0}},
+               {"Brown, Bob", "102", "", "", {1600, 0, 10, 0, 0, 0}}});
+  const auto playAndAbort = [&] {
+    // Adams beats Brown, Okay, past the changes; then no more pairs, and the
+    // ratings change is given up.
+    s.Type("E").Type("G").Type("1").Enter().Type("2").Enter().Type("N").Type("1").Enter().Enter().Type("x");
+    s.Enter().Type("A").Type("Q");
+  };
+  s.Enter();
+  playAndAbort();
+  s.Type("J");
+  s.Shell().WhileRunning([&] { s.WriteFile("club/Adams.DAT", "edited"); });
+  s.Enter();
+  playAndAbort();
+  s.Run();
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "edited\r\n\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
+}
+
 TEST(MainMenu, AShellThatFailsIsReportedAndTheScreenTakenBack) {
   Scenario s;
   AtMainMenu(s).Type("J");

@@ -47,10 +47,11 @@ std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForOutput(const std:
 
 std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForAppend(const std::string& path) {
   std::string& contents = files[path];  // a missing file is created empty
-  // A last line left unended is ended first, as on disk.
-  if (!contents.empty() && contents.back() != '\n' && contents.back() != '\x1a') {
-    contents += contents.back() == '\r' ? "\n" : "\r\n";
-  }
+  // A last line left unended (behind a closing Ctrl-Z, maybe) is ended
+  // first, as on disk.
+  std::string_view end(contents);
+  if (end.ends_with('\x1a')) end.remove_suffix(1);
+  if (!end.empty() && end.back() != '\n') contents += end.back() == '\r' ? "\n" : "\r\n";
   return std::make_unique<MemoryOutputFile>(*this, path, false);
 }
 

@@ -68,7 +68,8 @@ TEST(KeyDecoder, TerminalSequencesBecomePcKeys) {
       {"\x1b\x1b", {keys::kEscape, keys::kEscape}},
       // Alt with a key of the PC's letter and digit rows is the extended
       // key of its scan code; with another key the Esc stays a key.
-      {"\033q\033p\033a\033l\033z\033m", {ScanCode(16), ScanCode(25), ScanCode(30), ScanCode(38), ScanCode(44), ScanCode(50)}},
+      {"\033q\033p\033a\033l\033z\033m",
+       {ScanCode(16), ScanCode(25), ScanCode(30), ScanCode(38), ScanCode(44), ScanCode(50)}},
       {"\x1bX", {ScanCode(45)}},  // Alt+Shift+x
       {"\0331\0330\033-\033=", {ScanCode(120), ScanCode(129), ScanCode(130), ScanCode(131)}},
       {"\x1b,", {keys::kEscape, ","}},

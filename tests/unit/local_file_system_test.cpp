@@ -209,6 +209,9 @@ TEST_F(LocalFiles, AnAppendEndsALastLineLeftUnended) {
       {"a\r", "a\r\nx\r\nx\r\n"},
       {"a\n", "a\nx\r\nx\r\n"},
       {"a\r\n\x1a", "a\r\n\x1ax\r\nx\r\n"},
+      {"a\x1a", "a\x1a\r\nx\r\nx\r\n"},
+      {"a\r\x1a", "a\r\x1a\nx\r\nx\r\n"},
+      {"\x1a", "\x1ax\r\nx\r\n"},
       {"", "x\r\nx\r\n"},
   };
   for (const Case& c : cases) {
@@ -217,6 +220,25 @@ TEST_F(LocalFiles, AnAppendEndsALastLineLeftUnended) {
     dir.WriteFile("smith.dat", c.before);
     for (int i = 0; i < 2; ++i) Write(fresh.OpenForAppend(At("SMITH.DAT")), "x\r\n");
     EXPECT_EQ(dir.ReadFile("smith.dat"), c.after);
+  }
+}
+
+// Only the first append to a file looks at its end, until the program changes
+// files otherwise or the user's shell has run: then an unended line written
+// meanwhile is ended too.
+TEST_F(LocalFiles, AFileChangedSinceTheLastAppendHasItsLineEndedAgain) {
+  const std::function<void()> changes[] = {
+      [&] { files.FilesMayHaveChanged(); },
+      [&] { files.RemoveFile(At("SMITH.DAT")); },
+      [&] { Write(files.OpenReplacement(At("PAWNLOFT.DAT")), "club\r\n"); },
+  };
+  for (const auto& change : changes) {
+    dir.WriteFile("smith.dat", "a\r\n");
+    Write(files.OpenForAppend(At("SMITH.DAT")), "x\r\n");
+    change();
+    dir.WriteFile("smith.dat", "edited");
+    Write(files.OpenForAppend(At("SMITH.DAT")), "y\r\n");
+    EXPECT_EQ(dir.ReadFile("smith.dat"), "edited\r\ny\r\n");
   }
 }
 

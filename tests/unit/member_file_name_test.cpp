@@ -87,7 +87,8 @@ int CheckFailure(std::string_view stem) {
 TEST(CheckRecordFileStem, RefusesStemsThatLeaveTheDataDirectoryOrNameTheClubFileOrNoFile) {
   using namespace std::string_view_literals;
   for (const std::string_view stem :
-       {"../x"sv, "..\\x"sv, "/etc"sv, "a/b"sv, "\\"sv, "."sv, ".."sv, "PAWNLOFT"sv, "pawnloft"sv, "PawnLoft"sv, "Ad\0ms"sv}) {
+       {"../x"sv, "..\\x"sv, "/etc"sv, "a/b"sv, "\\"sv, "."sv, ".."sv, "PAWNLOFT"sv, "pawnloft"sv, "PawnLoft"sv,
+        "Ad\0ms"sv}) {
     EXPECT_EQ(CheckFailure(stem), error::kBadFileName) << ::testing::PrintToString(stem);
   }
 }
