@@ -105,9 +105,9 @@ double ParseLeadingNumber(std::string_view text, std::size_t& length) {
     std::size_t j = i + 1;
     const bool negativeExponent = j < text.size() && text[j] == '-';
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    long exponent = 0;
+    std::int64_t exponent = 0;
     while (j < text.size() && IsDigit(text[j])) {
-      exponent = std::min(exponent * 10 + (text[j++] - '0'), 1'000'000'000L);
+      exponent = std::min<std::int64_t>(exponent * 10 + (text[j++] - '0'), 1'000'000'000);
       length = j;
     }
     decimal.exponent += negativeExponent ? -exponent : exponent;

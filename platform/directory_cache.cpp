@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "core/text.h"
+
 namespace pawnloft::platform {
 namespace {
 
@@ -23,7 +25,7 @@ int ReadListing(const std::string& directory, std::unordered_map<std::string, st
     const dirent* entry = ::readdir(stream);
     if (entry == nullptr) break;
     const std::string name = entry->d_name;
-    auto [slot, inserted] = byFoldedName.try_emplace(FoldCase(name), name);
+    auto [slot, inserted] = byFoldedName.try_emplace(UpperCase(name), name);
     if (!inserted && name < slot->second) slot->second = name;
   }
   const int error = errno;
@@ -32,14 +34,6 @@ int ReadListing(const std::string& directory, std::unordered_map<std::string, st
 }
 
 }  // namespace
-
-std::string FoldCase(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return folded;
-}
 
 std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& directory, std::string_view name,
                                                            int* listError) {
@@ -70,7 +64,7 @@ const std::string* DirectoryCache::KeptCaseVariant(const std::string& directory,
 }
 
 const std::string* DirectoryCache::Find(const Listing& listing, std::string_view name) {
-  const auto found = listing.byFoldedName.find(FoldCase(name));
+  const auto found = listing.byFoldedName.find(UpperCase(name));
   if (found == listing.byFoldedName.end()) return nullptr;
   return &found->second;
 }

@@ -51,7 +51,4 @@ class DirectoryCache {
   std::unordered_map<std::string, Listing> listings_;
 };
 
-// The name with A-Z turned into a-z; other bytes stay.
-std::string FoldCase(std::string_view name);
-
 }  // namespace pawnloft::platform
