@@ -74,6 +74,8 @@ class AppendFile final : public OutputFile {
     TakeBackOnFailure([&] { writer_.Flush(); });
     state_ = State::kClosed;
     writer_.Close();
+    // An append of nothing (a check that the file opens) leaves no file.
+    if (!madeHere_.empty() && writer_.BytesWritten() == 0) ::unlink(madeHere_.c_str());
   }
 
  private:

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "club/game_type.h"
+#include "club/member_file_name.h"
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
@@ -63,10 +65,26 @@ FileGame ReadGame(const MemberNameFinder& names, TextReader& reader) {
   return game;
 }
 
+// Every history file the games go to opens for appending, once each: one
+// that cannot (read-only, a directory, a FIFO nobody reads) is found before
+// the first game is posted rather than half way through the file.
+void CheckHistoriesOpen(Program& p, const std::vector<FileGame>& games) {
+  std::unordered_set<std::string> opened;
+  for (const FileGame& game : games) {
+    if (!RefusalOf(p, game).empty()) continue;
+    for (const std::int16_t member : {game.player1, game.player2}) {
+      p.CurrentMember = member;
+      MemberFileName(p);
+      if (opened.insert(p.RecordFileName).second) p.services.files.OpenForAppend(p.RecordFileName)->Close();
+    }
+  }
+}
+
 // The whole file is read, and the history files of its games are checked,
-// before the first game is posted: a file that ends inside a game or names a
-// member whose history file would be refused fails with none of its games
-// posted, so that it can be mended and read again.
+// before the first game is posted: a file that ends inside a game, names a
+// member whose history file would be refused or has a history file that
+// cannot be appended to fails with none of its games posted, so that it can
+// be mended and read again.
 std::vector<FileGame> ReadGames(Program& p, std::string contents) {
   TextReader reader(std::move(contents));
   const MemberNameFinder names(p);
@@ -75,6 +93,7 @@ std::vector<FileGame> ReadGames(Program& p, std::string contents) {
   for (const FileGame& game : games) {
     if (RefusalOf(p, game).empty()) CheckHistoryFiles(p, game.player1, game.player2);
   }
+  CheckHistoriesOpen(p, games);
   return games;
 }
 

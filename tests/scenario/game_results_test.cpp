@@ -434,6 +434,7 @@ TEST(GameResults, AnAutoInputFileThatCannotBeReadIsReportedAndTheDialogueGoesOn)
     std::string gamesFile;
     std::string message;
     std::string linkedTo = "";  // the file is a link to this one instead
+    std::string directory = "";  // made before the games are read
   };
   for (const Case& c : {
            Case{"missing file", "", "File not found "},
@@ -444,13 +445,19 @@ TEST(GameResults, AnAutoInputFileThatCannotBeReadIsReportedAndTheDialogueGoesOn)
            Case{"empty line after the last game", "Cole\r\nAdams\r\n1\r\n\r\n", "Input past end of file."},
            Case{"game of a member whose history file would be refused",
                 "Brown\r\nCole\r\n1\r\nPawnloft\r\nAdams\r\n1\r\n", "Bad File name."},
+           // Checked before the first game: the history file Cole's game
+           // would make is not left behind either.
+           Case{"game of a member whose history file cannot be appended to",
+                "Brown\r\nCole\r\n1\r\nCole\r\nDunn\r\n1\r\n", "Bad path", "", "club/Dunn.DAT"},
        }) {
     SCOPED_TRACE(c.name);
     if (!c.linkedTo.empty() && !std::filesystem::exists(c.linkedTo)) continue;  // a system without /proc
     Scenario s;
     std::vector<MemberLines> members = kMembers;
     members.push_back({"Pawnloft, Pat", "104", "", "", {}});
+    members.push_back({"Dunn, Di", "105", "", "", {}});
     s.WriteClub(members);
+    if (!c.directory.empty()) s.MakeDirectory(c.directory);
     if (!c.gamesFile.empty()) s.WriteFile("games.txt", c.gamesFile);
     if (!c.linkedTo.empty()) std::filesystem::create_symlink(c.linkedTo, s.Root() / "games.txt");
     PlayPair(s, "1", "2", "N");
@@ -464,6 +471,7 @@ TEST(GameResults, AnAutoInputFileThatCannotBeReadIsReportedAndTheDialogueGoesOn)
     EXPECT_EQ(Attribute(report, 19, 12), 14 + 16 * 4);
     EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
     EXPECT_EQ(Number(s, 1, field::kClubRating), 1520);
+    EXPECT_EQ(Number(s, 2, field::kClubGames), 12);
     EXPECT_FALSE(s.Exists("club/Cole.DAT"));
   }
 }

@@ -8,28 +8,34 @@ namespace pawnloft::testing_support {
 namespace {
 
 // Appends and plain output go straight into the map; a replacement collects
-// its bytes and puts them in place only at Close, like the real one.
+// its bytes and puts them in place only at Close, like the real one, and an
+// append of nothing to a file it made leaves no file, like the real one.
 class MemoryOutputFile : public platform::OutputFile {
  public:
-  MemoryOutputFile(MemoryFileSystem& fileSystem, std::string path, bool replacement)
-      : fileSystem_(fileSystem), path_(std::move(path)), replacement_(replacement) {}
+  enum class Kind { kInPlace, kAppendToNewFile, kReplacement };
+
+  MemoryOutputFile(MemoryFileSystem& fileSystem, std::string path, Kind kind)
+      : fileSystem_(fileSystem), path_(std::move(path)), kind_(kind) {}
 
   void Write(std::string_view bytes) override {
-    if (replacement_) {
+    written_ = written_ || !bytes.empty();
+    if (kind_ == Kind::kReplacement) {
       pending_ += bytes;
     } else {
       fileSystem_.files[path_] += bytes;
     }
   }
   void Close() override {
-    if (replacement_) fileSystem_.files[path_] = pending_;
+    if (kind_ == Kind::kReplacement) fileSystem_.files[path_] = pending_;
+    if (kind_ == Kind::kAppendToNewFile && !written_) fileSystem_.files.erase(path_);
   }
 
  private:
   MemoryFileSystem& fileSystem_;
   std::string path_;
-  bool replacement_;
+  Kind kind_;
   std::string pending_;
+  bool written_ = false;
 };
 
 }  // namespace
@@ -42,21 +48,23 @@ std::string MemoryFileSystem::ReadFile(const std::string& path) {
 
 std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForOutput(const std::string& path) {
   files[path].clear();
-  return std::make_unique<MemoryOutputFile>(*this, path, false);
+  return std::make_unique<MemoryOutputFile>(*this, path, MemoryOutputFile::Kind::kInPlace);
 }
 
 std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForAppend(const std::string& path) {
-  std::string& contents = files[path];  // a missing file is created empty
+  const auto [file, made] = files.try_emplace(path);  // a missing file is created empty
+  std::string& contents = file->second;
   // A last line left unended (behind a closing Ctrl-Z, maybe) is ended
   // first, as on disk.
   std::string_view end(contents);
   if (end.ends_with('\x1a')) end.remove_suffix(1);
   if (!end.empty() && end.back() != '\n') contents += end.back() == '\r' ? "\n" : "\r\n";
-  return std::make_unique<MemoryOutputFile>(*this, path, false);
+  return std::make_unique<MemoryOutputFile>(
+      *this, path, made ? MemoryOutputFile::Kind::kAppendToNewFile : MemoryOutputFile::Kind::kInPlace);
 }
 
 std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenReplacement(const std::string& path) {
-  return std::make_unique<MemoryOutputFile>(*this, path, true);
+  return std::make_unique<MemoryOutputFile>(*this, path, MemoryOutputFile::Kind::kReplacement);
 }
 
 void MemoryFileSystem::RemoveFile(const std::string& path) {

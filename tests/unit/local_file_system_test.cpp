@@ -242,6 +242,15 @@ TEST_F(LocalFiles, AFileChangedSinceTheLastAppendHasItsLineEndedAgain) {
   }
 }
 
+// Opening for an append and closing again checks that the file can be
+// appended to; a file made for it goes again, one that was there stays.
+TEST_F(LocalFiles, AnAppendOfNothingLeavesNoFileItMade) {
+  dir.WriteFile("club/smith.dat", "");
+  files.OpenForAppend(At("club/JONES.DAT"))->Close();
+  files.OpenForAppend(At("club/SMITH.DAT"))->Close();
+  EXPECT_EQ(dir.Entries("club"), Names{"smith.dat"});
+}
+
 // The line end is written and kept before the append starts: an append that
 // fails is taken back to the ended line.
 TEST_F(LocalFiles, ALineEndedForAFailedAppendStaysEnded) {
