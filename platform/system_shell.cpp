@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "core/failure.h"
@@ -40,12 +39,14 @@ class KeyboardSignalsIgnored {
 };
 
 // A shell that ended without handing the terminal back (killed outright,
-// say) leaves it to its process group, which is gone.  The program takes the
-// terminal back, as it would otherwise stop at its next output.  A terminal
-// that another living group holds stays with it.
-void TakeBackTheTerminalFromAGoneGroup() {
+// say) leaves it to its own process group, gone now, or to a job it was
+// running, orphaned now.  The program takes the terminal back, as a shell
+// does when its job ends; it would otherwise stop at its next output.  The
+// orphaned job is hung up, as the end of its terminal's session would: left
+// reading, it would take the next key typed at the program.
+void TakeBackTheTerminal() {
   const pid_t owner = tcgetpgrp(STDIN_FILENO);
-  if (owner <= 0 || owner == getpgrp() || kill(-owner, 0) == 0 || errno != ESRCH) return;
+  if (owner <= 0 || owner == getpgrp()) return;
   // Asked from outside the terminal's group, the change raises SIGTTOU unless
   // the signal is blocked.
   sigset_t ttou;
@@ -55,6 +56,9 @@ void TakeBackTheTerminalFromAGoneGroup() {
   pthread_sigmask(SIG_BLOCK, &ttou, &before);
   tcsetpgrp(STDIN_FILENO, getpgrp());
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (owner == getpgid(getppid())) return;  // never the shell the program runs under
+  kill(-owner, SIGHUP);
+  kill(-owner, SIGCONT);  // a stopped job takes its hang-up only when continued
 }
 
 }  // namespace
@@ -66,6 +70,9 @@ std::string UserShellProgram() {
 
 void SystemShell::RunInteractive() {
   const KeyboardSignalsIgnored whileTheShellRuns;
+  // The terminal goes back to the program only if it had it: a program in
+  // the background must not take it from the job in front.
+  const bool terminalWasOurs = tcgetpgrp(STDIN_FILENO) == getpgrp();
   const StartedChild child = StartChild({.arguments = {program_}});
   if (child.startError != 0) Fail(StartErrorNumber(child.startError));
   // A stopped shell (its `suspend`, kill -STOP) leaves no one reading the
@@ -79,7 +86,7 @@ void SystemShell::RunInteractive() {
     if (terminalOwner > 0) tcsetpgrp(STDIN_FILENO, terminalOwner);
     kill(child.id, SIGCONT);
   }
-  TakeBackTheTerminalFromAGoneGroup();
+  if (terminalWasOurs) TakeBackTheTerminal();
 }
 
 }  // namespace pawnloft::platform

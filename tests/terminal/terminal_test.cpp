@@ -596,23 +596,33 @@ TEST_F(Terminal, AStoppedShellStopsTheProgramAndFgTakesTheShellUpAgain) {
 }
 
 // A shell killed outright leaves the terminal to its process group, which
-// is gone: the program takes the terminal back rather than stop at its next
-// output, and goes on.
+// is gone, or to the job it was running, orphaned now: the program takes the
+// terminal back rather than stop at its next output, and goes on.
 TEST_F(Terminal, AShellKilledOutrightLeavesTheProgramGoingOn) {
   const TemporaryDirectory home;
-  StartUnderJobControl("set -m; \"$0\" \"$1\"; echo \"exit status $?\"; exec sleep 3600",
-                       {{"SHELL", "/bin/bash"}, {"ENV", ""}, {"HOME", home.Path().string()}});
-  OpenMainMenu();
-  JumpToTheShell();
-  RunInTheShell("echo \"ready $((6 * 7))\"");
-  ASSERT_TRUE(session_->WaitForRow("ready 42")) << session_->Dump();
-  const int shell = FirstChildOf(ProgramPid());
-  ASSERT_GT(shell, 1);
-  ASSERT_EQ(kill(shell, SIGKILL), 0);
-  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
-  OpenMainMenu();
-  QuitAndConfirm();
-  EXPECT_EQ(AwaitExitStatus(), 0) << session_->Dump();
+  // The job reads the terminal: once the terminal is taken from it, its
+  // reads fail and it ends.
+  for (const std::string job : {"", "cat"}) {
+    SCOPED_TRACE("running: " + job);
+    StartUnderJobControl("set -m; \"$0\" \"$1\"; echo \"exit status $?\"; exec sleep 3600",
+                         {{"SHELL", "/bin/bash"}, {"ENV", ""}, {"HOME", home.Path().string()}});
+    OpenMainMenu();
+    JumpToTheShell();
+    RunInTheShell("echo \"ready $((6 * 7))\"");
+    ASSERT_TRUE(session_->WaitForRow("ready 42")) << session_->Dump();
+    const int shell = FirstChildOf(ProgramPid());
+    ASSERT_GT(shell, 1);
+    if (!job.empty()) {
+      RunInTheShell(job);
+      ASSERT_TRUE(session_->WaitUntil([&] { return FirstChildOf(shell) > 1; })) << session_->Dump();
+    }
+    ASSERT_EQ(kill(shell, SIGKILL), 0);
+    ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+    OpenMainMenu();
+    QuitAndConfirm();
+    EXPECT_EQ(AwaitExitStatus(), 0) << session_->Dump();
+    session_.reset();
+  }
 }
 
 TEST_F(Terminal, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
