@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/failure.h"
+#include "platform/continue_signal.h"
 #include "platform/cp437.h"
 #include "platform/end_signal.h"
 #include "platform/os_errors.h"
@@ -111,6 +112,10 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& pa
   // Opened without waiting: a FIFO nobody reads is refused (device
   // unavailable) rather than holding the program up.
   constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY;
+  if (const unsigned continued = TimesContinued(); continued != timesContinued_) {
+    FilesMayHaveChanged();
+    timesContinued_ = continued;
+  }
   if (UniqueFd fd(paths_.Open(path, kFlags, 0)); fd) {
     if (!appendedTo_.contains(path)) EndTheLastLine(fd, path, paths_.File(path));
     return MakeAppendFile(std::move(fd), "");

@@ -29,11 +29,13 @@ class LocalFileSystem : public FileSystem {
   void EndTheLastLine(const UniqueFd& fd, const std::string& path, const std::string& systemPath);
 
   PathResolver paths_;
-  // The paths appended to since the program last changed files otherwise
-  // (or let the user's shell run): their last line is one the program wrote
-  // whole, so only the first append to each looks at the file's end.  Like
-  // the kept listings, it trusts that nobody else writes the files meanwhile.
+  // The paths appended to since the program last changed files otherwise,
+  // let the user's shell run or was stopped: their last line is one the
+  // program wrote whole, so only the first append to each looks at the
+  // file's end.  Like the kept listings, it trusts that nobody else writes
+  // the files meanwhile.
   std::unordered_set<std::string> appendedTo_;
+  unsigned timesContinued_ = 0;
 };
 
 }  // namespace pawnloft::platform

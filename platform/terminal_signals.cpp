@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/continue_signal.h"
 #include "platform/end_signal.h"
 #include "platform/removed_on_crash.h"
 
@@ -24,7 +25,8 @@ constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, 
 // What the handlers see.  Signal handlers can reach nothing else, so this is
 // the one place of the program with state of its own.
 using Flag = std::atomic<int>;
-static_assert(Flag::is_always_lock_free, "signal handlers may only use lock-free atomics");
+static_assert(Flag::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
+              "signal handlers may only use lock-free atomics");
 
 struct HandlerState {
   Flag active = 0;
@@ -32,6 +34,7 @@ struct HandlerState {
   Flag endSignal = 0;
   Flag stop = 0;
   Flag continued = 0;
+  std::atomic<unsigned> timesContinued = 0;
   Flag resized = 0;
   Flag fileToRemoveNoted = 0;  // fileToRemove holds a whole path
   int input = -1;
@@ -67,6 +70,7 @@ void OnNoteSignal(int signal) {
       break;
     case SIGCONT:
       state.continued = 1;
+      ++state.timesContinued;
       break;
     case SIGWINCH:
       state.resized = 1;
@@ -148,6 +152,8 @@ SignalNotes TerminalSignals::Take() {
 }
 
 bool EndSignalPending() { return state.endSignal != 0; }
+
+unsigned TimesContinued() { return state.timesContinued; }
 
 void NoteFileToRemoveOnCrash(const std::string& systemPath) {
   // Unmarked while it is copied, so that a crash meanwhile reads no torn path.

@@ -224,11 +224,16 @@ TEST_F(LocalFiles, AnAppendEndsALastLineLeftUnended) {
 }
 
 // Only the first append to a file looks at its end, until the program changes
-// files otherwise or the user's shell has run: then an unended line written
-// meanwhile is ended too.
+// files otherwise, the user's shell has run or the program has been stopped
+// and continued: then an unended line written meanwhile is ended too.
 TEST_F(LocalFiles, AFileChangedSinceTheLastAppendHasItsLineEndedAgain) {
   const std::function<void()> changes[] = {
       [&] { files.FilesMayHaveChanged(); },
+      [&] {
+        const UniqueFd terminal(::open("/dev/null", O_RDWR));
+        const TerminalSignals signals(terminal.Get(), terminal.Get(), termios{}, "");
+        ::raise(SIGCONT);
+      },
       [&] { files.RemoveFile(At("SMITH.DAT")); },
       [&] { Write(files.OpenReplacement(At("PAWNLOFT.DAT")), "club\r\n"); },
   };
