@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -22,6 +23,9 @@ namespace pawnloft::platform {
 namespace {
 
 constexpr unsigned kNewFileMode = 0666;  // narrowed by the user's umask
+// A file's end is read without waiting: a FIFO put in its place meanwhile
+// is no file to read.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
 
 UniqueFd OpenOrFail(const std::string& path, int flags, unsigned mode = 0) {
   UniqueFd fd(OpenPath(path, flags | O_NOCTTY, mode));
@@ -70,11 +74,11 @@ void CopyBytes(int from, Write&& write) {
 // empty when it has one or the end cannot be read (a device, a file that is
 // write-only).  A file cut short by a crash or a copy, or edited by hand, may
 // end inside a line; the next line appended must start a line of its own.
-// `systemPath` is read only when it still leads to the same file.
-std::string_view MissingLineEnd(const UniqueFd& appendTo, const std::string& systemPath) {
+// The end is read through `openToRead` when that opens the same file.
+std::string_view MissingLineEnd(const UniqueFd& appendTo, const std::function<int()>& openToRead) {
   const struct stat status = StatusOf(appendTo);
   if (!S_ISREG(status.st_mode) || status.st_size == 0) return {};
-  const UniqueFd reader(OpenPath(systemPath, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+  const UniqueFd reader(openToRead());
   struct stat readStatus {};
   if (!reader || ::fstat(reader.Get(), &readStatus) != 0 || readStatus.st_dev != status.st_dev ||
       readStatus.st_ino != status.st_ino) {
@@ -117,7 +121,9 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& pa
     timesContinued_ = continued;
   }
   if (UniqueFd fd(paths_.Open(path, kFlags, 0)); fd) {
-    if (!appendedTo_.contains(path)) EndTheLastLine(fd, path, paths_.File(path));
+    if (!appendedTo_.contains(path)) {
+      EndTheLastLine(fd, path, [&] { return paths_.Open(path, kReadFlags, 0); });
+    }
     return MakeAppendFile(std::move(fd), "");
   }
   if (errno != ENOENT) FailFile(errno);
@@ -132,13 +138,14 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& pa
   }
   if (errno != EEXIST) FailFile(errno);
   fd = OpenOrFail(made, kFlags | O_CREAT, kNewFileMode);
-  EndTheLastLine(fd, path, made);
+  EndTheLastLine(fd, path, [&] { return OpenPath(made, kReadFlags); });
   return MakeAppendFile(std::move(fd), "");
 }
 
-void LocalFileSystem::EndTheLastLine(const UniqueFd& fd, const std::string& path, const std::string& systemPath) {
+void LocalFileSystem::EndTheLastLine(const UniqueFd& fd, const std::string& path,
+                                     const std::function<int()>& openToRead) {
   // Written at once and kept, also should the append itself fail.
-  const std::string_view lineEnd = MissingLineEnd(fd, systemPath);
+  const std::string_view lineEnd = MissingLineEnd(fd, openToRead);
   if (const int error = lineEnd.empty() ? 0 : WriteAll(fd.Get(), lineEnd); error != 0) FailFile(error);
   appendedTo_.insert(path);
 }

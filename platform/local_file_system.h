@@ -1,6 +1,7 @@
 // The program's files on the local file system.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -24,9 +25,9 @@ class LocalFileSystem : public FileSystem {
   void FilesMayHaveChanged() override;
 
  private:
-  // Ends the last line of the file open on `fd`, reached by `path` and found
-  // at `systemPath`, if it ends inside one.
-  void EndTheLastLine(const UniqueFd& fd, const std::string& path, const std::string& systemPath);
+  // Ends the last line of the file open on `fd`, reached by `path`, if it
+  // ends inside one; `openToRead` opens the file for reading its end.
+  void EndTheLastLine(const UniqueFd& fd, const std::string& path, const std::function<int()>& openToRead);
 
   PathResolver paths_;
   // The paths appended to since the program last changed files otherwise,
