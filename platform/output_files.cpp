@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "core/failure.h"
 #include "platform/buffered_writer.h"
@@ -194,14 +197,32 @@ std::string TemporaryName(const std::string& directory, int attempt) {
   return directory == "/" ? "/" + name : directory + "/" + name;
 }
 
+// The path with every symbolic link on it followed; failure 76 when that
+// leads into a directory that is not there.
+std::string RealPath(const std::string& path) {
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+  if (!resolved) FailFile(errno == ENOENT ? ENOTDIR : errno);
+  return resolved.get();
+}
+
 // A file reached through symbolic links is replaced where it lies, so that
-// the links keep leading to the saved data.  A link that leads nowhere is
-// replaced itself.
+// the links keep leading to the saved data; a link to a file not made yet
+// has the file made where it leads.  A link into a directory that is not
+// there (a folder not mounted) is refused rather than replaced by a file of
+// its own, which would part the club from the place the link keeps it.
 std::string FileBehindLinks(const std::string& path) {
   struct stat link {};
   if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-  return resolved ? std::string(resolved.get()) : path;
+  if (struct stat behind {}; ::stat(path.c_str(), &behind) == 0) return RealPath(path);
+  if (errno != ENOENT) FailFile(errno);  // a loop of links, say
+  std::string leadsTo(PATH_MAX, '\0');
+  const ssize_t length = ::readlink(path.c_str(), leadsTo.data(), leadsTo.size());
+  if (length < 0) FailFile(errno);
+  leadsTo.resize(static_cast<std::size_t>(length));
+  if (!leadsTo.starts_with('/')) leadsTo = ParentOf(path) + "/" + leadsTo;
+  const std::size_t slash = leadsTo.rfind('/');
+  const std::string directory = RealPath(ParentOf(leadsTo));
+  return (directory == "/" ? "" : directory) + leadsTo.substr(slash);
 }
 
 }  // namespace

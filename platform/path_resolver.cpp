@@ -37,6 +37,10 @@ std::string Join(const std::string& directory, const std::string& name) {
 
 // 0, or the errno of a failed stat.
 int StatPath(const std::string& path, struct stat& status) { return ::stat(path.c_str(), &status) == 0 ? 0 : errno; }
+// The same for the entry itself, a link not followed.
+int LinkStatPath(const std::string& path, struct stat& status) {
+  return ::lstat(path.c_str(), &status) == 0 ? 0 : errno;
+}
 
 }  // namespace
 
@@ -139,11 +143,16 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, s
     if (mustBeDirectory) statError = StatPath(candidate, status);
     if (statError == ENOENT) {
       // A variant that has gone since its directory was read counts for
-      // nothing: the name keeps the spelling given.
+      // nothing: the name keeps the spelling given.  A link to a file not
+      // made yet is still that file's name: opening it to write makes the
+      // file, so loading and making a club file reach the same one.
       int listError = 0;
       const auto variant = cache_.FindCaseVariant(directory, components[i], &listError);
       std::string variantPath = variant ? Join(resolved, *variant) : std::string();
-      if (variant && StatPath(variantPath, status) == 0) {
+      const auto found = [&](const std::string& entry) {
+        return (mustBeDirectory ? StatPath(entry, status) : LinkStatPath(entry, status)) == 0;
+      };
+      if (variant && found(variantPath)) {
         candidate = std::move(variantPath);
         statError = 0;
       } else {

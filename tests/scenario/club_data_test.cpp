@@ -2,6 +2,7 @@
 // windows, the recovery when the file is missing, and damaged files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,6 +145,28 @@ TEST(MissingClubData, KeepingTheDirectoryCreatesANewClubWithTodaysDate) {
   EXPECT_EQ(s.Row(2, 10, 30), "Directory = CLUB/    ");
   EXPECT_EQ(s.Row(3, 10, 30), "Club = Rook Club     ");
   EXPECT_EQ(s.Row(4, 9, 26), ">Date = 12-23-2026");
+}
+
+// A club file that is a link to a file not there (in a folder not mounted,
+// say) is made where the link leads, and loaded from there; a link into a
+// directory that is not there either is reported, and no second club file
+// is made beside the link.
+TEST(MissingClubData, AClubFileLinkedToNothingIsMadeWhereTheLinkLeads) {
+  Scenario s;
+  std::filesystem::create_symlink("synced.dat", s.Root() / "club/PAWNLOFT.DAT");
+  s.Enter().Type("Rook Club").Enter();
+  s.Run();
+  EXPECT_EQ(s.FilesIn("club"), (std::set<std::string>{"PAWNLOFT.DAT", "synced.dat"}));
+  EXPECT_EQ(s.ReadFile("club/synced.dat"), "Rook Club\r\n12-23-2026\r\n 0 \r\n");
+  EXPECT_EQ(s.Row(3, 10, 30), "Club = Rook Club     ");
+
+  Scenario unmounted;
+  std::filesystem::create_symlink("gone/synced.dat", unmounted.Root() / "club/PAWNLOFT.DAT");
+  unmounted.Enter();
+  unmounted.Run();
+  EXPECT_EQ(unmounted.Row(23, 1, 22), Overlay(BoxTop(1, 22), 10, "Error report:"));
+  EXPECT_EQ(unmounted.Row(24, 2, 35), "Bad path Press any key to continue");
+  EXPECT_EQ(unmounted.FilesIn("club"), std::set<std::string>{"PAWNLOFT.DAT"});
 }
 
 TEST(MissingClubData, TheClubNameIsAskedAtItsPlaceAndAgainAfterACommaOutsideQuotes) {
