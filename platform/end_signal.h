@@ -1,4 +1,5 @@
-// Whether a signal (SIGINT, SIGTERM or SIGHUP) has asked the program to end.
+// Whether a signal (SIGINT, SIGTERM, SIGHUP or another whose default is to
+// end the program quietly) has asked the program to end.
 // A system call such a signal interrupts is not tried again then, so a wait
 // that might never end (a FIFO nobody opens, a full pipe) cannot keep the
 // program from ending.

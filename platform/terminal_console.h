@@ -27,9 +27,9 @@ class TerminalUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// SIGINT, SIGTERM or SIGHUP asked the program to end (a terminal that went
-// away counts as SIGHUP).  ReadKey throws it; the club file is safe, since it
-// is only ever replaced whole.
+// A signal (SIGINT, SIGTERM, SIGHUP and the like) asked the program to end
+// (a terminal that went away counts as SIGHUP).  ReadKey throws it; the club
+// file is safe, since it is only ever replaced whole.
 class EndRequested : public std::runtime_error {
  public:
   explicit EndRequested(int signal);

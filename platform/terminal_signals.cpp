@@ -19,8 +19,12 @@
 namespace pawnloft::platform {
 namespace {
 
-constexpr std::array kNoteSignals = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+// Besides the usual three, the signals whose default is to end the program
+// quietly end it as SIGTERM does, with the terminal given back.  SIGPROF and
+// SIGVTALRM are left to profilers.
+constexpr std::array kNoteSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2,
+                                     SIGALRM, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGXCPU};
 
 // What the handlers see.  Signal handlers can reach nothing else, so this is
 // the one place of the program with state of its own.
@@ -58,11 +62,6 @@ void WakeUp() {
 void OnNoteSignal(int signal) {
   const int savedErrno = errno;
   switch (signal) {
-    case SIGINT:
-    case SIGTERM:
-    case SIGHUP:
-      state.endSignal = signal;
-      break;
     case SIGTSTP:
       // The terminal is the user's already: stop as if there were no handler.
       if (state.handedOver) kill(getpid(), SIGSTOP);
@@ -74,6 +73,9 @@ void OnNoteSignal(int signal) {
       break;
     case SIGWINCH:
       state.resized = 1;
+      break;
+    default:  // a signal to end the program
+      state.endSignal = signal;
       break;
   }
   WakeUp();

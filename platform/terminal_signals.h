@@ -14,7 +14,7 @@
 namespace pawnloft::platform {
 
 struct SignalNotes {
-  int endSignal = 0;       // SIGINT, SIGTERM or SIGHUP asked the program to end
+  int endSignal = 0;       // the signal that asked the program to end
   bool stop = false;       // Ctrl+Z (SIGTSTP)
   bool continued = false;  // SIGCONT after a stop of any kind
   bool resized = false;    // SIGWINCH

@@ -378,10 +378,13 @@ TEST_F(Terminal, SignalsAndCrashesGiveTheTerminalBackFirst) {
   const Case cases[] = {
       {"SIGTERM", SIGTERM, "", 128 + SIGTERM},
       {"SIGHUP", SIGHUP, "", 128 + SIGHUP},
+      {"SIGUSR1", SIGUSR1, "", 128 + SIGUSR1},
+      {"SIGALRM", SIGALRM, "", 128 + SIGALRM},
       {"Ctrl+C", 0, "C-c", 128 + SIGINT},
       // A crash gives the terminal back, then ends the program as it would
       // have without the program's handler.
       {"SIGABRT", SIGABRT, "", 128 + SIGABRT},
+      {"SIGXCPU", SIGXCPU, "", 128 + SIGXCPU},
       {"Ctrl+\\", 0, "C-\\", 128 + SIGQUIT},
   };
   for (const Case& c : cases) {
