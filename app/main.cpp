@@ -46,6 +46,15 @@ constexpr std::string_view kHelp =
 
 constexpr std::string_view kVersion = "pawnloft 2.55\n";
 
+// Writes an answer to standard output; exit status 1, said so, when it
+// cannot be written (a full disk, say).
+int Answer(std::string_view text) {
+  std::cout << text << std::flush;
+  if (std::cout) return 0;
+  std::cerr << "pawnloft: cannot write the standard output\n";
+  return 1;
+}
+
 // The arguments after the program name joined by blanks, as the data
 // directory's text.
 std::string CommandTail(const std::vector<std::string_view>& arguments) {
@@ -82,14 +91,8 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (!arguments.empty()) {
     const std::string_view first = arguments.front();
-    if (first == "--help" || first == "-h") {
-      std::cout << kHelp;
-      return 0;
-    }
-    if (first == "--version") {
-      std::cout << kVersion;
-      return 0;
-    }
+    if (first == "--help" || first == "-h") return Answer(kHelp);
+    if (first == "--version") return Answer(kVersion);
     if (first == "--") {
       arguments.erase(arguments.begin());
     } else if (first.size() > 1 && first[0] == '-') {

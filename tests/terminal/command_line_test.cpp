@@ -26,6 +26,15 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutATerminal) {
   }
 }
 
+// An answer that cannot be written is not reported as given.
+TEST(CommandLine, AnAnswerThatCannotBeWrittenFails) {
+  for (const std::string option : {"--help", "--version"}) {
+    const ProgramRun run = RunProgram({"/bin/sh", "-c", "exec \"$0\" " + option + " >/dev/full", PAWNLOFT_EXECUTABLE});
+    EXPECT_EQ(run.exitStatus, 1) << option;
+    EXPECT_EQ(run.errors, "pawnloft: cannot write the standard output\n") << option;
+  }
+}
+
 TEST(CommandLine, AnUnknownOptionIsRefused) {
   const ProgramRun run = RunProgram({PAWNLOFT_EXECUTABLE, "--colour"});
   EXPECT_EQ(run.exitStatus, 2);
