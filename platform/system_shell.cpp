@@ -42,11 +42,12 @@ class KeyboardSignalsIgnored {
 // say) leaves it to its own process group, gone now, or to a job it was
 // running, orphaned now.  The program takes the terminal back, as a shell
 // does when its job ends; it would otherwise stop at its next output.  The
-// orphaned job is hung up, as the end of its terminal's session would: left
-// reading, it would take the next key typed at the program.
+// orphaned job is hung up, as the end of its terminal's session would: a
+// read it was already waiting in would take the next key typed.  The shell
+// the program runs under is never touched.
 void TakeBackTheTerminal() {
   const pid_t owner = tcgetpgrp(STDIN_FILENO);
-  if (owner <= 0 || owner == getpgrp()) return;
+  if (owner <= 0 || owner == getpgrp() || owner == getpgid(getppid())) return;
   // Asked from outside the terminal's group, the change raises SIGTTOU unless
   // the signal is blocked.
   sigset_t ttou;
@@ -54,9 +55,10 @@ void TakeBackTheTerminal() {
   sigemptyset(&ttou);
   sigaddset(&ttou, SIGTTOU);
   pthread_sigmask(SIG_BLOCK, &ttou, &before);
-  tcsetpgrp(STDIN_FILENO, getpgrp());
+  const bool taken = tcsetpgrp(STDIN_FILENO, getpgrp()) == 0;
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
-  if (owner == getpgid(getppid())) return;  // never the shell the program runs under
+  // A group gone since may have left its number to another.
+  if (!taken || kill(-owner, 0) != 0 || getsid(owner) != getsid(0)) return;
   kill(-owner, SIGHUP);
   kill(-owner, SIGCONT);  // a stopped job takes its hang-up only when continued
 }

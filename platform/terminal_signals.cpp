@@ -26,6 +26,15 @@ constexpr std::array kNoteSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2
                                      SIGALRM, SIGTSTP, SIGCONT, SIGWINCH};
 constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGXCPU};
 
+// Signals that only others send (Ctrl+\ among them) and that the program
+// takes only because their default would end it.  Ignored by whoever
+// started the program (a script that traps them away, say), they stay
+// ignored: handled, they would end the program against that wish, or give
+// the terminal back and carry on without it.
+bool LeftAloneWhenIgnored(int signal) {
+  return signal == SIGUSR1 || signal == SIGUSR2 || signal == SIGALRM || signal == SIGQUIT || signal == SIGXCPU;
+}
+
 // What the handlers see.  Signal handlers can reach nothing else, so this is
 // the one place of the program with state of its own.
 using Flag = std::atomic<int>;
@@ -89,28 +98,22 @@ void OnCrashSignal(int signal) {
   }
   if (state.fileToRemoveNoted) unlink(state.fileToRemove);
   // Whatever handled the signal before (the default: end the program) takes
-  // it from here.
-  sigaction(signal, &state.previous[signal], nullptr);
+  // it from here; a crash ends the program even if it was ignored before.
+  struct sigaction next = state.previous[signal];
+  if (next.sa_handler == SIG_IGN) next.sa_handler = SIG_DFL;
+  sigaction(signal, &next, nullptr);
   raise(signal);
 }
 
 void Install(int signal, void (*handler)(int)) {
+  sigaction(signal, nullptr, &state.previous[signal]);
+  if (state.previous[signal].sa_handler == SIG_IGN && LeftAloneWhenIgnored(signal)) return;
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   // No SA_RESTART: a signal must end the wait for a key.
   action.sa_flags = 0;
-  sigaction(signal, &action, &state.previous[signal]);
-}
-
-// Ctrl+\'s signal ignored by whoever started the program (a script that
-// traps it away, say) stays ignored: the handler would give the terminal back
-// and then, re-raising an ignored signal, carry on without it.  The others
-// end the program even when ignored (a real fault, abort), so their handler
-// is always needed.
-void InstallCrashHandler(int signal) {
-  sigaction(signal, nullptr, &state.previous[signal]);
-  if (signal != SIGQUIT || state.previous[signal].sa_handler != SIG_IGN) Install(signal, OnCrashSignal);
+  sigaction(signal, &action, nullptr);
 }
 
 }  // namespace
@@ -131,7 +134,7 @@ TerminalSignals::TerminalSignals(int input, int output, const termios& saved, co
   for (Flag* flag : {&state.endSignal, &state.stop, &state.continued, &state.resized, &state.handedOver}) *flag = 0;
   state.active = 1;
   for (const int signal : kNoteSignals) Install(signal, OnNoteSignal);
-  for (const int signal : kCrashSignals) InstallCrashHandler(signal);
+  for (const int signal : kCrashSignals) Install(signal, OnCrashSignal);
 }
 
 TerminalSignals::~TerminalSignals() {

@@ -404,12 +404,15 @@ TEST_F(Terminal, SignalsAndCrashesGiveTheTerminalBackFirst) {
   }
 }
 
-// Started with Ctrl+\'s signal ignored, the program leaves it so: the key
-// neither ends it nor takes the terminal from under it.
-TEST_F(Terminal, AQuitSignalIgnoredByTheCallerStaysIgnored) {
-  Start({}, "trap '' QUIT; ");
+// Started with Ctrl+\'s signal or SIGUSR1 ignored, the program leaves them
+// so: neither ends it nor takes the terminal from under it.
+TEST_F(Terminal, SignalsIgnoredByTheCallerStayIgnored) {
+  Start({}, "trap '' QUIT USR1; ");
   OpenMainMenu();
   session_->SendKeys({"C-\\"});
+  const int program = ProgramPid();
+  ASSERT_GT(program, 1);
+  ASSERT_EQ(kill(program, SIGUSR1), 0);
   session_->SendKeys({"Down"});
   ASSERT_TRUE(session_->WaitUntil([&] { return HighlightedRows(session_->Screen()) == std::vector{8}; }))
       << session_->Dump();
