@@ -205,24 +205,34 @@ std::string RealPath(const std::string& path) {
   return resolved.get();
 }
 
-// A file reached through symbolic links is replaced where it lies, so that
-// the links keep leading to the saved data; a link to a file not made yet
-// has the file made where it leads.  A link into a directory that is not
-// there (a folder not mounted) is refused rather than replaced by a file of
-// its own, which would part the club from the place the link keeps it.
-std::string FileBehindLinks(const std::string& path) {
-  struct stat link {};
-  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-  if (struct stat behind {}; ::stat(path.c_str(), &behind) == 0) return RealPath(path);
-  if (errno != ENOENT) FailFile(errno);  // a loop of links, say
+// What the link `path` leads to, relative to the link's own directory.
+std::string LinkTarget(const std::string& path) {
   std::string leadsTo(PATH_MAX, '\0');
   const ssize_t length = ::readlink(path.c_str(), leadsTo.data(), leadsTo.size());
   if (length < 0) FailFile(errno);
   leadsTo.resize(static_cast<std::size_t>(length));
-  if (!leadsTo.starts_with('/')) leadsTo = ParentOf(path) + "/" + leadsTo;
-  const std::size_t slash = leadsTo.rfind('/');
-  const std::string directory = RealPath(ParentOf(leadsTo));
-  return (directory == "/" ? "" : directory) + leadsTo.substr(slash);
+  return leadsTo.starts_with('/') ? leadsTo : ParentOf(path) + "/" + leadsTo;
+}
+
+// A file reached through symbolic links is replaced where it lies, so that
+// the links keep leading to the saved data; a link to a file not made yet
+// has the file made where the links lead.  A link into a directory that is
+// not there (a folder not mounted) is refused rather than replaced by a file
+// of its own, which would part the club from the place the link keeps it.
+std::string FileBehindLinks(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as many as the system follows in a path
+  std::string name = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat entry {};
+    if (::lstat(name.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
+      name = LinkTarget(name);
+      continue;
+    }
+    if (name == path) return path;
+    const std::string directory = RealPath(ParentOf(name));
+    return (directory == "/" ? "" : directory) + name.substr(name.rfind('/'));
+  }
+  FailFile(ELOOP);
 }
 
 }  // namespace

@@ -144,19 +144,20 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, s
     if (statError == ENOENT) {
       // A variant that has gone since its directory was read counts for
       // nothing: the name keeps the spelling given.  A link to a file not
-      // made yet is still that file's name: opening it to write makes the
-      // file, so loading and making a club file reach the same one.
+      // made yet is still that file's name when no file answers to it:
+      // opening it to write makes the file, so loading and making a club
+      // file reach the same one.
       int listError = 0;
       const auto variant = cache_.FindCaseVariant(directory, components[i], &listError);
       std::string variantPath = variant ? Join(resolved, *variant) : std::string();
-      const auto found = [&](const std::string& entry) {
-        return (mustBeDirectory ? StatPath(entry, status) : LinkStatPath(entry, status)) == 0;
-      };
-      if (variant && found(variantPath)) {
+      if (variant && StatPath(variantPath, status) == 0) {
         candidate = std::move(variantPath);
         statError = 0;
       } else {
         statError = StatPath(candidate, status);
+        if (statError == ENOENT && !mustBeDirectory && variant && LinkStatPath(variantPath, status) == 0) {
+          candidate = std::move(variantPath);
+        }
       }
       // A directory that cannot be listed may hold the name in another
       // case: taking it for missing would make a twin of that file.

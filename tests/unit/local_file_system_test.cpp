@@ -557,6 +557,39 @@ TEST_F(LocalFiles, AReplacementThroughALinkSavesTheFileItLeadsTo) {
   EXPECT_EQ(dir.Entries("club"), (Names{"notes.lnk", "notes.txt", "pawnloft.dat"}));
 }
 
+// A link to a file not made yet stands for its name only when no file does:
+// beside it, a file of the very spelling asked for is read, appended to and
+// removed.
+TEST_F(LocalFiles, AFileIsTakenBeforeACaseTwinLinkedToNothing) {
+  dir.WriteFile("club/smith.dat", "game 1\r\n");
+  std::filesystem::create_symlink("gone.dat", dir.Path() / "club/SMITH.DAT");
+  EXPECT_EQ(files.ReadFile(At("club/smith.dat")), "game 1\r\n");
+  Write(files.OpenForAppend(At("club/smith.dat")), "game 2\r\n");
+  EXPECT_EQ(dir.ReadFile("club/smith.dat"), "game 1\r\ngame 2\r\n");
+  files.RemoveFile(At("club/smith.dat"));
+  EXPECT_EQ(dir.Entries("club"), Names{"SMITH.DAT"});
+}
+
+// Links to a file not made yet are followed, link by link, to where the file
+// is made; links that end in a directory that is not there are refused, and
+// every link stays as it was.
+TEST_F(LocalFiles, AReplacementThroughLinksToNothingIsMadeWhereTheyLead) {
+  std::filesystem::create_directories(dir.Path() / "club");
+  std::filesystem::create_directories(dir.Path() / "synced");
+  std::filesystem::create_symlink("hop.dat", dir.Path() / "club/pawnloft.dat");
+  std::filesystem::create_symlink("../synced/pawnloft.dat", dir.Path() / "club/hop.dat");
+  Write(files.OpenReplacement(At("club/pawnloft.dat")), "new club");
+  EXPECT_EQ(dir.ReadFile("synced/pawnloft.dat"), "new club");
+  EXPECT_EQ(dir.Entries("club"), (Names{"hop.dat", "pawnloft.dat"}));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "club/hop.dat"));
+
+  std::filesystem::create_symlink("../synced/unmounted.dat", dir.Path() / "club/other.dat");
+  std::filesystem::create_symlink("/nonexistent-pawnloft/club.dat", dir.Path() / "synced/unmounted.dat");
+  EXPECT_EQ(ErrorNumberOf([&] { files.OpenReplacement(At("club/other.dat")); }), error::kPathNotFound);
+  EXPECT_EQ(dir.Entries("synced"), (Names{"pawnloft.dat", "unmounted.dat"}));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "synced/unmounted.dat"));
+}
+
 TEST_F(LocalFiles, ListsTheRegularFilesOfADirectory) {
   dir.WriteFile("club/smith.dat", "");
   dir.WriteFile("club/JONES.DAT", "");
