@@ -127,16 +127,16 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& pa
     return MakeAppendFile(std::move(fd), "");
   }
   if (errno != ENOENT) FailFile(errno);
-  // Made here, so that an append that fails can take the file back too.  A
-  // link to a file not made yet exists already: that file is made as before,
-  // as is one that somebody made meanwhile.
-  std::string made = paths_.File(path);
+  // Made here, so that an append that fails can take the file back too; a
+  // link to a file not made yet has the file made where it leads.
+  std::string made = FileBehindLinks(paths_.File(path));
   UniqueFd fd(OpenPath(made, kFlags | O_CREAT | O_EXCL, kNewFileMode));
   if (fd) {
     appendedTo_.insert(path);
     return MakeAppendFile(std::move(fd), std::move(made));
   }
   if (errno != EEXIST) FailFile(errno);
+  // Made meanwhile by somebody else: appended to as found.
   fd = OpenOrFail(made, kFlags | O_CREAT, kNewFileMode);
   EndTheLastLine(fd, path, [&] { return OpenPath(made, kReadFlags); });
   return MakeAppendFile(std::move(fd), "");

@@ -214,11 +214,8 @@ std::string LinkTarget(const std::string& path) {
   return leadsTo.starts_with('/') ? leadsTo : ParentOf(path) + "/" + leadsTo;
 }
 
-// A file reached through symbolic links is replaced where it lies, so that
-// the links keep leading to the saved data; a link to a file not made yet
-// has the file made where the links lead.  A link into a directory that is
-// not there (a folder not mounted) is refused rather than replaced by a file
-// of its own, which would part the club from the place the link keeps it.
+}  // namespace
+
 std::string FileBehindLinks(const std::string& path) {
   constexpr int kMostLinks = 40;  // as many as the system follows in a path
   std::string name = path;
@@ -234,8 +231,6 @@ std::string FileBehindLinks(const std::string& path) {
   }
   FailFile(ELOOP);
 }
-
-}  // namespace
 
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd) { return std::make_unique<InPlaceFile>(std::move(fd)); }
 

@@ -18,7 +18,16 @@ std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd);
 // it was made for this append, or empty.
 std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd, std::string madeHere);
 
-// Creates the temporary file beside `target` (a system path).
+// The system path `path` names behind any symbolic links: the file a link
+// leads to, also when nothing is there yet, so that a file is written where
+// the links lead and the links keep leading to it.  A link into a directory
+// that is not there (a folder not mounted) is failure 76, rather than a file
+// made in the link's place, which would part the data from where the link
+// keeps it.
+std::string FileBehindLinks(const std::string& path);
+
+// Creates the temporary file beside `target` (a system path), and replaces
+// the file behind it (see FileBehindLinks).
 std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target);
 
 }  // namespace pawnloft::platform

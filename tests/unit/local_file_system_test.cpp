@@ -468,8 +468,12 @@ TEST_F(LocalFiles, ACopyToAFifoBeingReadIsWhole) {
 TEST_F(LocalFiles, AnAppendThroughALinkMakesTheFileItLeadsTo) {
   std::filesystem::create_directory(dir / "shared");
   std::filesystem::create_symlink("shared/smith.dat", dir / "smith.dat");
+  files.OpenForAppend(At("smith.dat"))->Close();  // a check: nothing appended, nothing made
+  EXPECT_EQ(dir.Entries("shared"), Names{});
   Write(files.OpenForAppend(At("smith.dat")), "game 1\r\n");
   EXPECT_EQ(dir.ReadFile("shared/smith.dat"), "game 1\r\n");
+  std::filesystem::create_symlink("unmounted/jones.dat", dir / "jones.dat");
+  EXPECT_EQ(ErrorNumberOf([&] { files.OpenForAppend(At("jones.dat")); }), error::kPathNotFound);
 }
 
 TEST_F(LocalFiles, AReplacementDroppedWithoutCloseLeavesTheOldFileAlone) {
