@@ -36,6 +36,12 @@ const char* FindLineEnd(const char* from, const char* end) {
 
 }  // namespace
 
+std::string_view MissingLineEnd(std::string_view tail) {
+  const std::size_t lastText = tail.find_last_not_of(kEndOfText);
+  if (lastText == std::string_view::npos || tail[lastText] == '\n') return {};
+  return tail[lastText] == '\r' ? "\n" : kLineEnd;
+}
+
 TextReader::TextReader(std::string contents) : contents_(std::move(contents)) {
   const auto mark = contents_.find(kEndOfText);
   if (mark == std::string::npos) return;

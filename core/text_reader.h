@@ -13,6 +13,12 @@ namespace pawnloft {
 // The line end of every text file the program writes.
 inline constexpr char kLineEnd[] = "\r\n";
 
+// What a text ending in `tail` (its last few bytes) lacks for a line
+// appended to it to be a line of its own: nothing after a LF, LF after a
+// lone CR, else CR LF.  Closing Ctrl-Zs, which the reader passes over, are
+// looked behind.
+std::string_view MissingLineEnd(std::string_view tail);
+
 class TextReader {
  public:
   explicit TextReader(std::string contents);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/failure.h"
+#include "core/text_reader.h"
 #include "platform/continue_signal.h"
 #include "platform/cp437.h"
 #include "platform/end_signal.h"
@@ -70,12 +71,13 @@ void CopyBytes(int from, Write&& write) {
   }
 }
 
-// The line end that the last line of the file open on `appendTo` lacks,
-// empty when it has one or the end cannot be read (a device, a file that is
-// write-only).  A file cut short by a crash or a copy, or edited by hand, may
-// end inside a line; the next line appended must start a line of its own.
-// The end is read through `openToRead` when that opens the same file.
-std::string_view MissingLineEnd(const UniqueFd& appendTo, const std::function<int()>& openToRead) {
+// The line end that the last line of the file open on `appendTo` lacks
+// (see MissingLineEnd), empty when its end cannot be read (a device, a file
+// that is write-only).  A file cut short by a crash or a copy, or edited by
+// hand, may end inside a line; the next line appended must start a line of
+// its own.  The end is read through `openToRead` when that opens the same
+// file.
+std::string_view LineEndMissingFrom(const UniqueFd& appendTo, const std::function<int()>& openToRead) {
   const struct stat status = StatusOf(appendTo);
   if (!S_ISREG(status.st_mode) || status.st_size == 0) return {};
   const UniqueFd reader(openToRead());
@@ -84,15 +86,11 @@ std::string_view MissingLineEnd(const UniqueFd& appendTo, const std::function<in
       readStatus.st_ino != status.st_ino) {
     return {};
   }
-  char tail[2] = {};
-  const off_t from = std::max<off_t>(status.st_size - 2, 0);
+  char tail[16] = {};
+  const off_t from = std::max<off_t>(status.st_size - static_cast<off_t>(sizeof tail), 0);
   const auto length = static_cast<std::size_t>(status.st_size - from);
   if (::pread(reader.Get(), tail, length, from) != static_cast<ssize_t>(length)) return {};
-  std::string_view end(tail, length);
-  // The reader passes over a closing Ctrl-Z, so the line is the one before it.
-  if (end.back() == '\x1a') end.remove_suffix(1);
-  if (end.empty() || end.back() == '\n') return {};
-  return end.back() == '\r' ? "\n" : "\r\n";
+  return MissingLineEnd(std::string_view(tail, length));
 }
 
 }  // namespace
@@ -145,7 +143,7 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& pa
 void LocalFileSystem::EndTheLastLine(const UniqueFd& fd, const std::string& path,
                                      const std::function<int()>& openToRead) {
   // Written at once and kept, also should the append itself fail.
-  const std::string_view lineEnd = MissingLineEnd(fd, openToRead);
+  const std::string_view lineEnd = LineEndMissingFrom(fd, openToRead);
   if (const int error = lineEnd.empty() ? 0 : WriteAll(fd.Get(), lineEnd); error != 0) FailFile(error);
   appendedTo_.insert(path);
 }

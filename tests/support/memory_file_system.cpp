@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/failure.h"
+#include "core/text_reader.h"
 
 namespace pawnloft::testing_support {
 namespace {
@@ -54,11 +55,8 @@ std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForOutput(const std:
 std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForAppend(const std::string& path) {
   const auto [file, made] = files.try_emplace(path);  // a missing file is created empty
   std::string& contents = file->second;
-  // A last line left unended (behind a closing Ctrl-Z, maybe) is ended
-  // first, as on disk.
-  std::string_view end(contents);
-  if (end.ends_with('\x1a')) end.remove_suffix(1);
-  if (!end.empty() && end.back() != '\n') contents += end.back() == '\r' ? "\n" : "\r\n";
+  // A last line left unended is ended first, as on disk.
+  contents += MissingLineEnd(contents);
   return std::make_unique<MemoryOutputFile>(
       *this, path, made ? MemoryOutputFile::Kind::kAppendToNewFile : MemoryOutputFile::Kind::kInPlace);
 }

@@ -212,6 +212,8 @@ TEST_F(LocalFiles, AnAppendEndsALastLineLeftUnended) {
       {"a\x1a", "a\x1a\r\nx\r\nx\r\n"},
       {"a\r\x1a", "a\r\x1a\nx\r\nx\r\n"},
       {"\x1a", "\x1ax\r\nx\r\n"},
+      {"a\r\n\x1a\x1a", "a\r\n\x1a\x1ax\r\nx\r\n"},
+      {"a\x1a\x1a", "a\x1a\x1a\r\nx\r\nx\r\n"},
       {"", "x\r\nx\r\n"},
   };
   for (const Case& c : cases) {
