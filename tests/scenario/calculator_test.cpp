@@ -26,16 +26,19 @@ class CalculatorRun {
     return *this;
   }
 
-  // True when the calculator returned (on Q) before the keys ran out.
-  bool Run() {
+  // How the run ended: the calculator returned (on Q), it was still waiting
+  // when the keys ran out, or a failure left it.
+  enum class Ending { kQuit, kKeysRanOut, kFailure };
+
+  Ending Run() {
     try {
       RunCalculator(screen_);
-      return true;
+      return Ending::kQuit;
     } catch (const platform::ScriptEnded&) {
-      return false;
+      return Ending::kKeysRanOut;
     } catch (const Failure& failure) {
       failure_ = failure;
-      return false;
+      return Ending::kFailure;
     }
   }
 
@@ -49,6 +52,8 @@ class CalculatorRun {
   Screen screen_{console_};
   std::optional<Failure> failure_;
 };
+
+using Ending = CalculatorRun::Ending;
 
 // The value as the calculator shows it: the number text padded to 13 columns.
 std::string Shown(const std::string& text) { return text + std::string(13 - text.size(), ' '); }
@@ -96,7 +101,7 @@ TEST(Calculator, WorksOutWhatIsTyped) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     CalculatorRun run(c.keys);
-    EXPECT_FALSE(run.Run());
+    EXPECT_EQ(run.Run(), Ending::kKeysRanOut);
     EXPECT_EQ(run.Value(), Shown(c.shown));
   }
 }
@@ -120,7 +125,7 @@ TEST(Calculator, KeepsAMemoryMarkedBesideTheValue) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     CalculatorRun run(c.keys);
-    EXPECT_FALSE(run.Run());
+    EXPECT_EQ(run.Run(), Ending::kKeysRanOut);
     EXPECT_EQ(run.Value(), Shown(c.shown));
     EXPECT_EQ(run.Mark(), c.mark);
   }
@@ -142,12 +147,12 @@ TEST(Calculator, AControlOrCursorKeyStartsALineEntryAndIsDropped) {
   for (const std::string& key : {keys::kEscape, keys::kUp, keys::kTab}) {
     CalculatorRun alone("5\r");
     alone.Press(key).Press(keys::kEnter);
-    EXPECT_FALSE(alone.Run());
+    EXPECT_EQ(alone.Run(), Ending::kKeysRanOut);
     EXPECT_EQ(alone.Value(), Shown(" 0"));
 
     CalculatorRun before("5\r");
     before.Press(key).Press("+").Press("3").Press(keys::kEnter);
-    EXPECT_FALSE(before.Run());
+    EXPECT_EQ(before.Run(), Ending::kKeysRanOut);
     EXPECT_EQ(before.Value(), Shown(" 8"));
   }
 }
@@ -156,7 +161,7 @@ TEST(Calculator, QuitsOnQInEitherCase) {
   for (const char* keys : {"5\rQ", "5\rq", "5\r+1\rq"}) {
     SCOPED_TRACE(keys);
     CalculatorRun run(keys);
-    EXPECT_TRUE(run.Run());
+    EXPECT_EQ(run.Run(), Ending::kQuit);
   }
 }
 
@@ -183,7 +188,7 @@ TEST(Calculator, DivisionByZeroAndOverflowFailAtLocationZero) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     CalculatorRun run(c.keys);
-    EXPECT_FALSE(run.Run());
+    EXPECT_EQ(run.Run(), Ending::kFailure);
     ASSERT_TRUE(run.FailureMet());
     EXPECT_EQ(run.FailureMet()->ErrorNumber(), c.errorNumber);
     EXPECT_EQ(run.FailureMet()->Location(), 0);

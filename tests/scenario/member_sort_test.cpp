@@ -110,10 +110,9 @@ TEST(SortByText, FiveHundredMembersInReverseOrder) {
     p.SortKey = 1;
     SortByText(p);
   }));
-  const std::vector<std::string> names = MemberNames(s.program());
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-  EXPECT_EQ(names.front(), "Member 001");
-  EXPECT_EQ(names.back(), "Member 500");
+  std::vector<std::string> ascending;
+  for (const MemberLines& member : NumberedMembers(500)) ascending.push_back(member.name);
+  EXPECT_EQ(MemberNames(s.program()), ascending);
 }
 
 }  // namespace

@@ -87,12 +87,13 @@ TEST(Startup, QuitWithYesEndsWithTheFarewellLinesAndSavesNothing) {
   EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), before);
 }
 
-TEST(Startup, ExitConfirmationReturnsToTheMenuOnAnyOtherKey) {
+TEST(Startup, TheExitQuestionIsCyanOnRed) {
   Scenario s;
   s.WriteClub(kTwoMembers);
   s.Enter().Type("Q");
   s.Run();
   EXPECT_EQ(s.Row(16, 13, 56), "Exit PAWNLOFT.EXE    Version 2.55 (Yes/<N>o)");
+  for (const int column : {10, 13, 60}) EXPECT_EQ(s.AttributeAt(16, column), 3 + 16 * 4) << column;
   EXPECT_EQ(s.AttributeAt(15, 10), 3 + 16 * 4);
 }
 

@@ -47,10 +47,14 @@ const std::string kRunAndReport =
     "stty -a | grep -q ' icanon' && echo 'line editing on'; "
     "echo \"exit status $status\"; exec sleep 3600";
 
-// Under a shell with job control: the program is stopped by Ctrl+Z, and `fg`
-// takes it up again.
+// Under a shell with job control: the program is stopped by Ctrl+Z; the
+// shell tells whether the terminal edits lines again, waits at the gate in
+// $STOP_GATE until the test lets it through, and `fg` takes the program up
+// again.
 const std::string kStopAndContinue =
-    "set -m; \"$0\" \"$1\"; echo \"stopped: $?\"; sleep 0.2; fg >/dev/null; echo \"ended: $?\"; exec sleep 3600";
+    "set -m; \"$0\" \"$1\"; echo \"stopped: $?\"; "
+    "stty -a | grep -q ' icanon' && echo 'line editing on'; "
+    "read -r _ < \"$STOP_GATE\"; fg >/dev/null; echo \"ended: $?\"; exec sleep 3600";
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
@@ -62,33 +66,44 @@ bool InSystemCall(int pid, long number) {
   return current == number;
 }
 
-// A print command that takes the listing into printed.txt, then waits at a
-// FIFO until the test lets it through, and at its end writes done.txt.
-class WaitingPrintJob {
+// A FIFO that holds up whoever reads it until the test lets them through.
+class Gate {
  public:
-  WaitingPrintJob() { mkfifo((spool_.Path() / "gate").c_str(), 0600); }
-  // A test that failed half way leaves no job behind.
-  ~WaitingPrintJob() { PassGate(); }
-  WaitingPrintJob(const WaitingPrintJob&) = delete;
-  WaitingPrintJob& operator=(const WaitingPrintJob&) = delete;
+  Gate() { mkfifo(Path().c_str(), 0600); }
+  // A test that failed half way leaves no one waiting.
+  ~Gate() { Pass(); }
+  Gate(const Gate&) = delete;
+  Gate& operator=(const Gate&) = delete;
 
-  std::string Setting() const {
-    return "|cat > '" + (spool_ / "printed.txt") + "'; cat '" + (spool_ / "gate") + "'; echo done > '" +
-           (spool_ / "done.txt") + "'";
-  }
-  // True when the job was waiting at the gate: opened and closed, it gives
-  // the job's reader an end of file.
-  bool PassGate() const {
-    const int gate = open((spool_ / "gate").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  std::string Path() const { return directory_ / "gate"; }
+  // True when someone was waiting: opened and closed, the gate gives its
+  // reader an end of file.
+  bool Pass() const {
+    const int gate = open(Path().c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (gate < 0) return false;
     close(gate);
     return true;
   }
+
+ private:
+  TemporaryDirectory directory_;
+};
+
+// A print command that takes the listing into printed.txt, then waits at a
+// gate until the test lets it through, and at its end writes done.txt.
+class WaitingPrintJob {
+ public:
+  std::string Setting() const {
+    return "|cat > '" + (spool_ / "printed.txt") + "'; cat '" + gate_.Path() + "'; echo done > '" +
+           (spool_ / "done.txt") + "'";
+  }
+  bool PassGate() const { return gate_.Pass(); }
   bool Done() const { return spool_.Exists("done.txt"); }
   std::string Printed() const { return spool_.ReadFile("printed.txt"); }
 
  private:
   TemporaryDirectory spool_;
+  Gate gate_;
 };
 
 // Member 1 of kClubFile on the roster, as the printer gets it.
@@ -124,7 +139,7 @@ class Terminal : public ::testing::Test {
   // Runs the program under a shell with job control, so that Ctrl+Z can stop
   // it; the program leads a process group of its own there.
   void StartUnderJobControl(const std::string& script, Environment environment = {}) {
-    environment.insert(environment.begin(), {"TERM", "xterm-256color"});
+    environment.insert(environment.begin(), {{"TERM", "xterm-256color"}, {"STOP_GATE", stopGate_.Path()}});
     session_ = std::make_unique<TmuxSession>(
         std::vector<std::string>{"bash", "--norc", "-c", script, PAWNLOFT_EXECUTABLE, data_.Path().string() + "/"},
         TmuxOptions{.environment = environment});
@@ -228,6 +243,14 @@ class Terminal : public ::testing::Test {
     ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
   }
 
+  // Under kStopAndContinue: once the program has stopped, the terminal is
+  // the shell's again; then the shell is let through to `fg`.
+  void ExpectStoppedAndContinue() {
+    ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
+    ExpectTerminalGivenBack();
+    ASSERT_TRUE(session_->WaitUntil([&] { return stopGate_.Pass(); })) << session_->Dump();
+  }
+
   // After the program ended the terminal is as the shell had it: its own
   // screen, the cursor shown, auto-wrap on and line editing on.
   void ExpectTerminalGivenBack() {
@@ -237,6 +260,8 @@ class Terminal : public ::testing::Test {
     for (const std::string& row : rows) EXPECT_EQ(row.find("Main menu"), std::string::npos) << row;
   }
 
+  // Where kStopAndContinue waits before `fg`.
+  Gate stopGate_;
   TemporaryDirectory data_;
   std::unique_ptr<TmuxSession> session_;
 };
@@ -328,8 +353,10 @@ TEST_F(Terminal, AFunctionKeyGoesOnFromAPause) {
   for (const std::string key : {"e", "g", "1", "Enter", "1", "Enter", "n", "1", "Enter"}) session_->SendKeys({key});
   ASSERT_TRUE(session_->WaitForText(18, 22, "Same player twice. Press any key to continue")) << session_->Dump();
   session_->SendKeys({"F1"});
-  // The next pair is asked for.
+  // The next pair is asked for, and the key typed nothing into its field.
   EXPECT_TRUE(session_->WaitForText(24, 3, "Player #")) << session_->Dump();
+  EXPECT_EQ(session_->Rows()[23], Shown(Overlay(Overlay(BoxMiddle(1, 80), 3, "Player #"), 40, "versus")))
+      << session_->Dump();
   EXPECT_EQ(RowFrom(session_->Rows(), 18, 22).find("Same player twice."), std::string::npos) << session_->Dump();
 }
 
@@ -514,7 +541,7 @@ TEST_F(Terminal, CtrlZStopsWithTheTerminalGivenBackAndContinuingRedraws) {
   StartUnderJobControl(kStopAndContinue);
   ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
   session_->SendKeys({"C-z"});
-  ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
+  ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndContinue());
   // The shell continues the program in the foreground: it takes the terminal
   // back and draws its whole screen again.
   ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
@@ -539,7 +566,7 @@ TEST_F(Terminal, CtrlZDuringAPrintStopsTheProgramOnceTheJobIsHandedOver) {
   EXPECT_TRUE(session_->WaitUntil([&] { return job.PassGate(); }));
   EXPECT_TRUE(session_->WaitUntil([&] { return job.Done(); }));
   EXPECT_EQ(job.Printed(), kPrintedRoster);
-  ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
+  ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndContinue());
   EXPECT_TRUE(session_->WaitForText(6, 51, "Roster")) << session_->Dump();
 }
 
@@ -588,7 +615,7 @@ TEST_F(Terminal, AStoppedShellStopsTheProgramAndFgTakesTheShellUpAgain) {
     OpenMainMenu();
     JumpToTheShell();
     RunInTheShell(c.stop);
-    ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
+    ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndContinue());
 
     // Typed ahead maybe, so the answer gets a row of its own behind the prompt.
     RunInTheShell("echo; echo \"back $((6 * 7))\"");

@@ -9,6 +9,7 @@
 #include "core/failure.h"
 #include "platform/scripted_console.h"
 #include "support/fake_services.h"
+#include "support/failures.h"
 #include "support/memory_file_system.h"
 #include "support/report_lines.h"
 #include "support/screen_text.h"
@@ -111,7 +112,7 @@ class OnceFailingPrinter : public platform::Printer {
 TEST(PrinterLayout, AFailedWriteDoesNotMoveTheColumnAndANewJobStartsALine) {
   OnceFailingPrinter printer;
   PrinterChannel out(printer);
-  EXPECT_THROW(out.Text("abc"), Failure);
+  EXPECT_EQ(testing_support::ErrorNumberOf([&] { out.Text("abc"); }), error::kDeviceFault);
   out.Zone();
   EXPECT_EQ(printer.printed, Blanks(14));
   out.Text("abc");

@@ -69,9 +69,10 @@ TEST_F(MemberFileNameTest, MembersWithOneStemShareAFileWhateverTheirNumbers) {
   AddMember("Smith, Jane");
   AddMember("Williamson, Ann");
   AddMember("Smith, John");
-  EXPECT_EQ(FileNameOf(1), FileNameOf(3));
-  EXPECT_EQ(FileNameOf(2), FileNameOf(4));
-  EXPECT_NE(FileNameOf(1), FileNameOf(2));
+  EXPECT_EQ(FileNameOf(1), "Williams.DAT");
+  EXPECT_EQ(FileNameOf(3), "Williams.DAT");
+  EXPECT_EQ(FileNameOf(2), "Smith.DAT");
+  EXPECT_EQ(FileNameOf(4), "Smith.DAT");
 }
 
 TEST_F(MemberFileNameTest, TouchesNoFile) {
@@ -106,7 +107,8 @@ TEST_F(MemberFileNameTest, TheCheckLooksAtTheCurrentMembersStem) {
   AddMember("Smith, John");
   p.DataDirectory = "../";
   for (p.CurrentMember = 1; p.CurrentMember <= 3; ++p.CurrentMember) {
-    EXPECT_THROW(CheckRecordFileName(p), Failure) << p.CurrentMember;
+    EXPECT_EQ(testing_support::ErrorNumberOf([&] { CheckRecordFileName(p); }), error::kBadFileName)
+        << p.CurrentMember;
   }
   p.CurrentMember = 4;
   EXPECT_NO_THROW(CheckRecordFileName(p));
