@@ -118,6 +118,26 @@ TEST_F(PostedGame, AppendsBothRecordsAndAddsToEarlierPendingChanges) {
   EXPECT_EQ(services.files.files["Brown.DAT"], "\"01-10-1989\",\" 0\",\"CLUB\",1600,\"Adams, Ann\",1500,-20\r\n");
 }
 
+// The provisional rating is in force at once: the next game between the
+// same two is rated from it, for both players.
+TEST_F(PostedGame, TheNextGameOfAnUnratedPlayerIsRatedFromTheProvisionalRating) {
+  SetUp({"", kClub, 1, {0, 1, 0, 0}, {1500, 0, 0, 0}});
+  PostGame(p);
+  p.game.share1 = 0;
+  p.game.share2 = 1;
+  PostGame(p);
+  EXPECT_EQ(Number(1, rating_kind::kClub), 1900);
+  EXPECT_EQ(Number(2, rating_kind::kClub), 1500);
+  EXPECT_EQ(Pending(1, kClub), -32);
+  EXPECT_EQ(Pending(2, kClub), -2 + 32);
+  EXPECT_EQ(services.files.files["Adams.DAT"],
+            "\"01-10-1989\",\" 1\",\"CLUB\",1900,\"Brown, Bob\",1500,0\r\n"
+            "\"01-10-1989\",\" 0\",\"CLUB\",1900,\"Brown, Bob\",1500,-32\r\n");
+  EXPECT_EQ(services.files.files["Brown.DAT"],
+            "\"01-10-1989\",\" 0\",\"CLUB\",1500,\"Adams, Ann\",1900,-2\r\n"
+            "\"01-10-1989\",\" 1\",\"CLUB\",1500,\"Adams, Ann\",1900,32\r\n");
+}
+
 // A result that cannot be posted whole is not posted at all: no field,
 // pending change or history file changes.
 TEST_F(PostedGame, ARefusedPostingChangesNothing) {
