@@ -1,5 +1,6 @@
 #include "rating/game_results.h"
 
+#include <optional>
 #include <string>
 
 #include "club/game_type.h"
@@ -24,6 +25,21 @@ constexpr std::size_t kPointsWidth = 4;
 
 enum class PairChoice { kQuit, kAutoInput, kDropped, kPair };
 
+// The member chosen at the prompt, or none when the choice was refused (a
+// number beyond 16 bits, say).  The refusal is shown on the prompt's row: the
+// pair is not posted yet, so the dialogue goes on with the changes gathered
+// so far, where leaving it would drop them.
+std::optional<std::int16_t> ChooseMember(Program& p) {
+  try {
+    return ReadMemberChoice(p);
+  } catch (const Failure& refused) {
+    ClearWindow(p.screen, 2, 79, 24, 24, 2);
+    p.screen.MoveTo(24, 3);
+    ShowErrorMessage(p.screen, refused);
+    return std::nullopt;
+  }
+}
+
 // "versus" stands between the two prompts of row 24; each prompt is replaced
 // by the name of the member chosen there.
 PairChoice ChoosePlayers(Program& p) {
@@ -34,7 +50,9 @@ PairChoice ChoosePlayers(Program& p) {
     p.screen.Write("versus");
     p.screen.MoveTo(24, 3);
     p.screen.Write("Player #");
-    game.player1 = ReadMemberChoice(p);
+    const std::optional<std::int16_t> first = ChooseMember(p);
+    if (!first) continue;
+    game.player1 = *first;
     game.autoInput = false;
     if (game.player1 == 0) return PairChoice::kQuit;
     if (!p.ClubInfo.HasMember(game.player1)) return PairChoice::kAutoInput;
@@ -43,7 +61,9 @@ PairChoice ChoosePlayers(Program& p) {
     p.screen.Write(p.MemberTable[game.player1].Name());
     p.screen.MoveTo(24, 48);
     p.screen.Write("Player #");
-    game.player2 = ReadMemberChoice(p);
+    const std::optional<std::int16_t> second = ChooseMember(p);
+    if (!second) continue;
+    game.player2 = *second;
     if (game.player2 == 0) return PairChoice::kDropped;
     if (p.ClubInfo.HasMember(game.player2)) {
       p.screen.MoveTo(24, 48);
@@ -111,10 +131,11 @@ void EnterGamePoints(Program& p) {
       PressAnyKey(p.screen);
       return;
     }
-    // A member who can have no history file is refused like this too, rather
-    // than ending the dialogue and dropping the changes gathered so far.
+    // A result that cannot be posted (a member who can have no history file,
+    // points whose change does not fit 16 bits) is refused like this too,
+    // rather than ending the dialogue and dropping the changes gathered so far.
     try {
-      CheckHistoryFiles(p, p.game.player1, p.game.player2);
+      CheckPosting(p);
     } catch (const Failure& refused) {
       ShowErrorMessage(p.screen, refused);
       return;

@@ -103,6 +103,13 @@ void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second
   for (const std::int16_t member : {first, second}) CheckRecordFileStem(RecordFileStem(p.MemberTable[member].Name()));
 }
 
+void CheckPosting(Program& p) {
+  InSection(kPostGameCode, [&] {
+    CheckHistoryFiles(p, p.game.player1, p.game.player2);
+    WorkOutPosting(p);
+  });
+}
+
 void PostGame(Program& p) {
   InSection(kPostGameCode, [&] {
     GameEntry& game = p.game;

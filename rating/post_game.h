@@ -14,6 +14,10 @@ namespace pawnloft {
 // leaves a result in one player's file only.
 void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second);
 
+// The failure PostGame would refuse the result in p.game with (a history
+// file refused, a number beyond 16 bits), raised before anything changes.
+void CheckPosting(Program& p);
+
 // Posts the result in p.game (players, shares, game count) for GameKind:
 // points and games, both players' ratings as whole numbers (provisional ones
 // for unrated players), the two changes in change1/change2 and the pending

@@ -406,23 +406,54 @@ TEST(GameResults, AMemberWithoutAHistoryFileIsRefusedAndTheDialogueGoesOn) {
   EXPECT_EQ(s.FilesIn("club"), (std::set<std::string>{"PAWNLOFT.DAT", "Adams.DAT", "Brown.DAT"}));
 }
 
-// A failure ends the command with the error report; what was posted before
-// it stays posted, and nothing of the refused result is.
-TEST(GameResults, AFailureEndsTheCommandWithTheErrorReport) {
+// A number the dialogue cannot take (a member number or a rating change
+// beyond 16 bits) is refused where it was typed, and the dialogue goes on
+// with the changes gathered before.
+TEST(GameResults, ANumberBeyondSixteenBitsIsRefusedAndTheDialogueGoesOn) {
   Scenario s;
   s.WriteClub(kMembers);
+  PlayPair(s, "1", "2", "N");
+  s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
+  s.Type("99999").Enter().Type("x");      // as the first player
+  s.Type("1").Enter().Type("40000").Enter().Type("x");
   PlayPair(s, "1", "2", "S");
-  s.Type("20000").Enter().Type("0").Enter().Enter();  // a rating change beyond 16 bits
-  EXPECT_EQ(RunGameResults(s), error::kOverflow);
-  EXPECT_EQ(s.Row(24, 2, 79),
-            Overlay(std::string(78, ' '), 1, "Error # 6  at line #  2560  Press any key to continue"));
-  EXPECT_EQ(s.AttributeAt(24, 2), 0 + 16 * 4);
-  EXPECT_EQ(Number(s, 1, field::kClubGames), 9);
+  s.Type("20000").Enter().Type("0").Enter().Type("x");  // a rating change beyond 16 bits
+  s.Enter().Type("S");
+  EXPECT_FALSE(RunGameResults(s).has_value());
+  ASSERT_EQ(s.Console().KeysLeft(), 0U);
+
+  // Each refused member number waits for its key, on a row of its own.
+  const std::string refusal = Overlay(BoxMiddle(1, 80), 3, "Error # 6  at line #  5200  Press any key to continue");
+  std::vector<std::size_t> refusedAt;
+  for (std::size_t n = 1; n <= s.KeyRequests(); ++n) {
+    if (RowText(s.FrameAtKey(n), 24) == refusal) refusedAt.push_back(n);
+  }
+  ASSERT_EQ(refusedAt.size(), 2U);
+  for (const std::size_t n : refusedAt) EXPECT_EQ(Attribute(s.FrameAtKey(n), 24, 3), 4 + 16 * 2) << n;
+  EXPECT_EQ(PointsRow(FrameShowing(s, 18, "Error #"), 18),
+            PointsLine(22, "Error # 6  at line #  2560  Press any key to continue"));
+  EXPECT_EQ(Number(s, 1, field::kClubRating), 1520);
   EXPECT_EQ(Number(s, 1, field::kSpeedGames), 3);
   EXPECT_FLOAT_EQ(Number(s, 1, field::kSpeedPoints), 2);
-  EXPECT_FALSE(s.Exists("club/Adams.DAT"));
-  EXPECT_EQ(Pending(s, 1, 1), 0);
-  EXPECT_FALSE(s.Exists("club/Cole.DAT"));
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
+}
+
+// A failure while posting ends the command with the error report: what the
+// posting changed stays, and the changes gathered are dropped.
+TEST(GameResults, AFailureWhilePostingEndsTheCommandWithTheErrorReport) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.MakeDirectory("club/Adams.DAT");
+  PlayPair(s, "1", "2", "N");
+  s.Type("1").Enter().Enter().Type("x");
+  const std::optional<int> failed = RunGameResults(s);
+  ASSERT_TRUE(failed.has_value());
+  EXPECT_EQ(s.Row(24, 2, 79), Overlay(std::string(78, ' '), 1, "Bad path Press any key to continue"));
+  EXPECT_EQ(s.AttributeAt(24, 2), 0 + 16 * 4);
+  EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
+  EXPECT_EQ(Number(s, 1, field::kClubRating), 1500);
+  EXPECT_EQ(Pending(s, 1, 1), 20);  // never applied: the next run starts from 0
+  EXPECT_FALSE(s.Exists("club/Brown.DAT"));
 }
 
 // An auto-input file that cannot be read whole is reported in the dialogue:
