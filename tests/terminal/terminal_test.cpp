@@ -18,6 +18,7 @@
 #include "platform/cp437.h"
 #include "support/ansi_screen.h"
 #include "support/report_lines.h"
+#include "support/scenario.h"
 #include "support/screen_text.h"
 #include "support/temporary_directory.h"
 #include "support/tmux_session.h"
@@ -289,6 +290,70 @@ TEST_F(Terminal, WelcomeFrameAndMainMenuDrawAtTheirPlacesWhateverTheTerm) {
     EXPECT_EQ(menu.At(7, 11), (AnsiCell{"Q", AnsiColourOf(2), AnsiColourOf(4)}));  // highlighted
     EXPECT_EQ(menu.At(8, 11), (AnsiCell{"I", AnsiColourOf(4), AnsiColourOf(2)}));
     EXPECT_EQ(menu.At(19, 40), (AnsiCell{"╝", AnsiColourOf(4), AnsiColourOf(2)}));
+    session_.reset();
+  }
+}
+
+// The paging keys of the member list, as each TERM's terminal sends them: a
+// page opened from its start goes up a page, and then the key moves on from
+// the first member not shown (17 to 47 of 100).  The list fills the screen
+// down to its bottom-right cell, and nothing scrolls.
+TEST_F(Terminal, TheEditingKeysPageTheMemberListWhateverTheTerm) {
+  data_.WriteFile("pawnloft.dat", ClubFileBytes("Riverside Chess Club", "03-14-2026", NumberedMembers(100)));
+  struct Case {
+    std::string key;
+    std::string firstEntry;
+  };
+  const Case cases[] = {{"Up", "  18 ) Member 018"}, {"PPage", "  33 ) Member 033"}, {"Down", "  16 ) Member 016"},
+                        {"NPage", "   1 ) Member 001"}, {"IC", "  17 ) Member 017"},  {"Home", "   1 ) Member 001"},
+                        {"End", "  70 ) Member 070"}};
+  for (const std::string term : {"xterm-256color", "screen"}) {
+    SCOPED_TRACE(term);
+    Start({.environment = {{"TERM", term}}});
+    OpenMainMenu();
+    session_->SendKeys({"l"});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.key);
+      session_->SendKeys({"m"});
+      ASSERT_TRUE(session_->WaitForText(9, 2, "   1 ) Member 001")) << session_->Dump();
+      const AnsiScreen first = session_->Screen();
+      EXPECT_EQ(first.At(25, 80), (AnsiCell{"╝", AnsiColourOf(4), AnsiColourOf(2)}));
+      EXPECT_EQ(first.At(23, 70), (AnsiCell{"<", AnsiColourOf(2), AnsiColourOf(4)}));
+      EXPECT_EQ(session_->Rows()[0], WelcomeRows()[0]);
+      session_->SendKeys({"PPage"});
+      ASSERT_TRUE(session_->WaitForText(9, 2, "  17 ) Member 017")) << session_->Dump();
+      session_->SendKeys({c.key});
+      EXPECT_TRUE(session_->WaitForText(9, 2, c.firstEntry)) << session_->Dump();
+      session_->SendKeys({"0", "Enter"});
+      ASSERT_TRUE(session_->WaitForText(7, 45, "(Q)uit")) << session_->Dump();
+    }
+    session_.reset();
+  }
+}
+
+// Colours the DOS screen has and a terminal may lack: a bright background
+// (the deletion question, blue on yellow) and blinking text ("Printing",
+// blue on cyan).
+TEST_F(Terminal, BrightBackgroundsAndBlinkingTextShowWhateverTheTerm) {
+  data_.WriteFile("Alice Sm.DAT", "");
+  for (const std::string term : {"xterm-256color", "screen"}) {
+    SCOPED_TRACE(term);
+    const WaitingPrintJob job;
+    Start({.environment = {{"TERM", term}, {"PAWNLOFT_PRINTER", job.Setting()}}});
+    OpenMainMenu();
+    for (const std::string key : {"p", "d", "1", "Enter"}) session_->SendKeys({key});
+    ASSERT_TRUE(session_->WaitForText(11, 7, "Delete " + DirectoryText() + "Alice Sm.DAT (<Y>es/No)"))
+        << session_->Dump();
+    EXPECT_EQ(session_->Screen().At(11, 7), (AnsiCell{"D", AnsiColourOf(1), AnsiColourOf(14)}));
+    session_->SendKeys({"n"});
+    ASSERT_TRUE(session_->WaitForText(17, 29, "(L)ist member's record")) << session_->Dump();
+    session_->SendKeys({"q"});
+    ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
+
+    ASSERT_TRUE(PrintTheRosterOfMemberOne()) << session_->Dump();
+    EXPECT_EQ(session_->Screen().At(24, 4), (AnsiCell{"P", AnsiColourOf(1), AnsiColourOf(3), true}));
+    EXPECT_TRUE(session_->WaitUntil([&] { return job.PassGate(); }));
+    EXPECT_TRUE(data_.Exists("Alice Sm.DAT"));
     session_.reset();
   }
 }
