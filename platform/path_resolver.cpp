@@ -130,6 +130,9 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, s
   if (components.empty() && !lastIsDirectory && (path.empty() || !IsPathSeparator(path.front()))) {
     Fail(error::kBadFileName);
   }
+  // A file's path ending in a separator names a directory: dropping the
+  // separator would reach the file before it under another name.
+  if (!lastIsDirectory && !path.empty() && IsPathSeparator(path.back())) Fail(error::kPathNotFound);
 
   std::string resolved = !path.empty() && IsPathSeparator(path.front()) ? "/" : "";
   for (std::size_t i = 0; i < components.size(); ++i) {

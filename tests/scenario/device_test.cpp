@@ -124,6 +124,23 @@ TEST(SelectDevice, AReportFileInAMissingDirectoryIsABadPathBeforeAnythingIsWritt
   EXPECT_FALSE(s.Exists("nodir"));
 }
 
+// A name that ends in a separator names a directory, not the file before it.
+TEST(SelectDevice, AReportFileNamedAsADirectoryIsABadPath) {
+  for (const char* name : {"club/PAWNLOFT.DAT/", "club\\adams.dat\\", "report.prt/"}) {
+    SCOPED_TRACE(name);
+    Scenario s;
+    s.WriteClub(kOneMember);
+    s.WriteFile("club/adams.dat", "history");
+    const std::string club = s.ReadFile("club/PAWNLOFT.DAT");
+    s.Enter().Type("D").Type("C").Type("F").Type(name).Enter().Type("x");
+    s.Run();
+    EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 36), "Bad path Press any key to continue ");
+    EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), club);
+    EXPECT_EQ(s.ReadFile("club/adams.dat"), "history");
+    EXPECT_EQ(s.FilesIn(""), (std::set<std::string>{"club"}));
+  }
+}
+
 TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
   for (const char* name : {"club/PAWNLOFT.DAT", "club/adams.dat", "x.Dat"}) {
     SCOPED_TRACE(name);
