@@ -39,9 +39,10 @@ void SaveWindow(Program& p) {
 void RecallWindow(Program& p) {
   DrawTitledBox(p.screen, {41, 80, 6, 10, 1, 3}, 45, "Data recall utility:");
   p.screen.MoveTo(8, 45);
-  AskDirectory(p.screen, p.DataDirectory);
+  std::string directory = p.DataDirectory;
+  AskDirectory(p.screen, directory);
   p.screen.MoveTo(10, 45);
-  LoadClubData(p, p.DataDirectory);
+  LoadClubData(p, directory);
 }
 
 void JumpToShell(Program& p) {

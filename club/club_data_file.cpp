@@ -1,6 +1,7 @@
 #include "club/club_data_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "club/member_rows.h"
 #include "core/failure.h"
@@ -56,24 +57,18 @@ void ReadMembers(TextReader& reader, MemberTable& table, int count) {
   }
 }
 
-void ReadClubDataFile(Program& p, const std::string& directory) {
+// The head (name, date and count) is taken only whole: a file that gives no
+// count the table can hold is refused as a whole, so the club keeps its own
+// name and date as well.  From there on each value is taken as soon as it is
+// read: a damaged file leaves the club as far as it was read.
+void ReadClubDataFile(Program& p, const std::string& directory, bool& headTaken) {
   TextReader reader(p.services.files.ReadFile(directory + "PAWNLOFT.DAT"));
-  // Each value is taken as soon as it is read: a damaged file leaves the club
-  // as far as it was read.  A count that cannot be read, or that the table
-  // cannot hold, refuses the whole file, so the club keeps its own name and
-  // date as well.
-  const pawnloft::ClubInfo before = p.ClubInfo;
-  p.ClubInfo.name = reader.ReadLine();
-  p.ClubInfo.date = reader.ReadLine();
-  std::int16_t count = 0;
-  try {
-    count = ToInteger16(ReadNumberLine(reader));
-    if (count < 0 || count > MemberCapacity) Fail(error::kSubscriptOutOfRange);
-  } catch (const Failure&) {
-    p.ClubInfo = before;
-    throw;
-  }
-  p.ClubInfo.memberCount = count;
+  std::string name = reader.ReadLine();
+  std::string date = reader.ReadLine();
+  const std::int16_t count = ToInteger16(ReadNumberLine(reader));
+  if (count < 0 || count > MemberCapacity) Fail(error::kSubscriptOutOfRange);
+  p.ClubInfo = {std::move(name), std::move(date), count};
+  headTaken = true;
   ReadMembers(reader, p.MemberTable, count);
 }
 
@@ -102,16 +97,24 @@ std::string ClubDataText(const Program& p) {
 }  // namespace
 
 void LoadClubData(Program& p, const std::string& directory) {
-  std::string from = directory;
-  for (;;) {
-    try {
-      InSection(kClubDataFileCode, [&] { ReadClubDataFile(p, from); });
-      return;
-    } catch (const Failure& failure) {
-      if (!IsMissingFile(failure)) throw;
+  // Until a file's head is taken, the club in memory is still the one of the
+  // directory it came from, where saves and history lines must go on going.
+  const std::string clubDirectory = p.DataDirectory;
+  bool headTaken = false;
+  try {
+    p.DataDirectory = directory;
+    for (;;) {
+      try {
+        InSection(kClubDataFileCode, [&] { ReadClubDataFile(p, p.DataDirectory, headTaken); });
+        return;
+      } catch (const Failure& failure) {
+        if (!IsMissingFile(failure)) throw;
+      }
+      RecoverMissingClubData(p);
     }
-    RecoverMissingClubData(p);
-    from = p.DataDirectory;
+  } catch (const Failure&) {
+    if (!headTaken) p.DataDirectory = clubDirectory;
+    throw;
   }
 }
 

@@ -9,9 +9,11 @@
 namespace pawnloft {
 
 // Reads the club data file of `directory` into ClubInfo and the members' text
-// and number fields.  When the file or its directory is missing, the user is
-// asked for another directory or a new club is created (RecoverMissingClubData),
-// and the load starts again.
+// and number fields, and makes `directory` the DataDirectory.  When the file
+// or its directory is missing, the user is asked for another directory or a
+// new club is created (RecoverMissingClubData), and the load starts again.
+// A load that fails before it takes anything from a file leaves the club and
+// DataDirectory as they were.
 void LoadClubData(Program& p, const std::string& directory);
 
 // Writes the club data file of `directory` from ClubInfo and the members,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,46 @@ TEST(DamagedClubFile, ACountThatIsRefusedLeavesTheLoadedClubAsItWas) {
   }
 }
 
+// A recall that takes nothing from the file keeps the club in memory with the
+// directory it came from: the next save, which offers that directory, and the
+// next history lines go there, not over the refused file.
+TEST(DamagedClubFile, ARecallRefusedAsAWholeKeepsTheDirectoryOfTheClub) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;  // none: a directory in its place
+    int errorNumber;
+  };
+  const Case cases[] = {
+      {"count beyond the table", "Big Club\r\n11-11-2026\r\n 501 \r\n" + kMember1, error::kSubscriptOutOfRange},
+      {"file ending before its count", "Big Club\r\n11-11-2026\r\n", error::kInputPastEnd},
+      {"directory in place of the file", std::nullopt, error::kPathFileAccessError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.WriteClub(kTwoMembers);
+    const std::string club = s.ReadFile("club/PAWNLOFT.DAT");
+    s.MakeDirectory("other");
+    if (c.file) {
+      s.WriteFile("other/pawnloft.dat", *c.file);
+    } else {
+      s.MakeDirectory("other/pawnloft.dat");
+    }
+    s.Type("other\\").Enter();
+    EXPECT_EQ(ErrorNumberOf([&] { s.RunCommand(RecallWindow); }), c.errorNumber);
+    EXPECT_EQ(s.program().DataDirectory, "CLUB/");
+    EXPECT_EQ(s.program().ClubInfo.name, "Knight Riders");
+
+    s.Enter();
+    EXPECT_TRUE(s.RunCommand(SaveWindow));
+    EXPECT_EQ(ShownRow(s, 23, 1, 60), Overlay(BoxMiddle(1, 60), 5, "Saving data to CLUB/pawnloft.dat"));
+    EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), club);
+    if (c.file) {
+      EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), *c.file);
+    }
+  }
+}
+
 // A club file that breaks off leaves none of the club loaded before among its
 // members: what it did not give is empty, so a save cannot pass the old
 // club's people off as this one's.
@@ -315,6 +356,7 @@ TEST(DamagedClubFile, WhatItDidNotGiveIsEmptyNotLeftFromTheClubBefore) {
   s.Type("other\\").Enter();
   EXPECT_EQ(ErrorNumberOf([&] { s.RunCommand(RecallWindow); }), error::kInputPastEnd);
   const Program& p = s.program();
+  EXPECT_EQ(p.DataDirectory, "other\\");  // the club is this file's now
   EXPECT_EQ(p.ClubInfo.name, "Big Club");
   EXPECT_EQ(p.ClubInfo.memberCount, 2);
   const Member& broken = p.MemberTable[1];
