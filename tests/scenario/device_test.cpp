@@ -157,5 +157,27 @@ TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
   }
 }
 
+// Each listing to a file starts it afresh, and the file is whole as soon as
+// the main menu is back, while the program still runs.
+TEST(SelectDevice, EachListingEmptiesItsFileAndTheMainMenuFindsItWhole) {
+  const auto listClubStatistics = [](Scenario& s) { s.Type("C").Type("F").Type("out.prt").Enter(); };
+  Scenario alone;
+  alone.WriteClub(kOneMember);
+  alone.Enter().Type("D");
+  listClubStatistics(alone);
+  alone.Run();
+  const std::string clubStatistics = alone.ReadFile("out.prt");
+  ASSERT_NE(clubStatistics, "");
+
+  Scenario s;
+  s.WriteClub(kOneMember);
+  s.Enter().Type("D").Type("M").Type("1").Enter().Type("F").Type("out.prt").Enter();
+  listClubStatistics(s);
+  std::string seenAtTheMainMenu;
+  s.Type("Q").Then([&] { seenAtTheMainMenu = s.ReadFile("out.prt"); }).Type("Q");
+  s.Run();
+  EXPECT_EQ(seenAtTheMainMenu, clubStatistics);
+}
+
 }  // namespace
 }  // namespace pawnloft::testing_support

@@ -359,6 +359,25 @@ TEST(GameResults, APairTypedAfterAnAutoInputFileShowsItsChangesAndWaits) {
   EXPECT_EQ(s.Row(18, 20, 75), PointsLine(22, " Press any key to continue"));
 }
 
+// A results file refused as a whole can be mended and read again at once:
+// the failed read left nothing open or half posted.
+TEST(GameResults, AResultsFileMendedAfterARefusalIsReadAgain) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.WriteFile("games.txt", "Adams\r\nBrown\r\n");  // ends inside the game
+  s.Type("AUTO").Enter().Type("games.txt").Enter().Type("N").Type("x");
+  s.Then([&] { s.WriteFile("games.txt", "Adams\r\nBrown\r\n1\r\n"); });
+  s.Type("AUTO").Enter().Enter().Type("N");
+  s.Enter().Type("S");
+  EXPECT_FALSE(RunGameResults(s));
+  ASSERT_EQ(s.Console().KeysLeft(), 0U);
+  EXPECT_EQ(RowText(FrameShowing(s, 19, "Auto-input file not read:"), 20, 12, 51),
+            "Input past end of file. Press any key to");
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
+  EXPECT_EQ(Number(s, 1, field::kClubRating), 1520);
+  EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
+}
+
 // With one member, the second name of a game can only fall back on a member
 // the club does not have.
 TEST(GameResults, AutoInputRefusesAGameWithoutTwoMembers) {

@@ -40,35 +40,39 @@ struct EditCase {
   std::string value;
   std::vector<std::string> keys;
   std::string result;
+  std::string shown;  // columns 11 to 16 afterwards: the screen is the field's store
 };
 
 TEST_F(FieldEditorTest, KeysEditTheTextOnTheScreen) {
   const std::string bs = keys::kBackspace;
   const std::vector<EditCase> cases = {
-      {"Enter at once keeps the text", "abc", {}, "abc"},
-      {"Esc at once adds the mark", "abc", {keys::kEscape}, "abcQ"},
-      {"underscores come back as blanks", "a_b", {}, "a b"},
-      {"an empty field grows as it is typed", "", {"x", "y"}, "xy"},
-      {"typing starts behind the value", "ab", {"c", "d"}, "abcd"},
-      {"typing overwrites", "abcdef", {keys::kHome, "X", "Y"}, "XYcdef"},
-      {"a typed underscore is a blank", "ab", {"_", "c"}, "ab c"},
-      {"Backspace at the end", "abc", {bs}, "ab"},
-      {"Backspace in the middle closes the gap", "abcd", {keys::kLeft, keys::kLeft, bs}, "acd"},
-      {"Backspace on the start removes the last", "abc", {keys::kHome, bs}, "ab"},
-      {"Left on the start goes to the end", "abc", {keys::kHome, keys::kLeft, "X"}, "abcX"},
-      {"Right on the end goes to the start", "abc", {keys::kRight, "X"}, "Xbc"},
-      {"End goes behind the text", "abc", {keys::kHome, keys::kEnd, "X"}, "abcX"},
-      {"Right then Left", "abc", {keys::kHome, keys::kRight, keys::kRight, keys::kLeft, "X"}, "aXc"},
-      {"Ins opens a blank at the cursor", "abc", {keys::kHome, keys::kInsert}, " abc"},
-      {"Ins then typing inserts", "abc", {keys::kHome, keys::kRight, keys::kInsert, "X"}, "aXbc"},
-      {"Ins at the end leaves a trailing blank", "ab", {keys::kInsert}, "ab "},
-      {"Del removes the character at the cursor", "abc", {keys::kHome, keys::kDelete}, "bc"},
-      {"Del behind the text drops the last and wraps", "abc", {keys::kDelete, "X"}, "Xb"},
-      {"other extended and control keys do nothing", "ab", {keys::kPageUp, keys::kTab, "\x01", "c"}, "abc"},
+      {"Enter at once keeps the text", "abc", {}, "abc", "abc   "},
+      {"Esc at once adds the mark", "abc", {keys::kEscape}, "abcQ", "abc   "},
+      {"underscores come back as blanks", "a_b", {}, "a b", "a_b   "},
+      {"an empty field grows as it is typed", "", {"x", "y"}, "xy", "xy    "},
+      {"typing starts behind the value", "ab", {"c", "d"}, "abcd", "abcd  "},
+      {"typing overwrites", "abcdef", {keys::kHome, "X", "Y"}, "XYcdef", "XYcdef"},
+      {"a typed underscore is a blank", "ab", {"_", "c"}, "ab c", "ab_c  "},
+      {"Backspace at the end", "abc", {bs}, "ab", "ab    "},
+      {"Backspace in the middle closes the gap", "abcd", {keys::kLeft, keys::kLeft, bs}, "acd", "acd   "},
+      {"Backspace on the start removes the last", "abc", {keys::kHome, bs}, "ab", "ab    "},
+      {"Left on the start goes to the end", "abc", {keys::kHome, keys::kLeft, "X"}, "abcX", "abcX  "},
+      {"Right on the end goes to the start", "abc", {keys::kRight, "X"}, "Xbc", "Xbc   "},
+      {"End goes behind the text", "abc", {keys::kHome, keys::kEnd, "X"}, "abcX", "abcX  "},
+      {"Right then Left", "abc", {keys::kHome, keys::kRight, keys::kRight, keys::kLeft, "X"}, "aXc", "aXc   "},
+      {"Ins opens a blank at the cursor", "abc", {keys::kHome, keys::kInsert}, " abc", " abc  "},
+      {"Ins then typing inserts", "abc", {keys::kHome, keys::kRight, keys::kInsert, "X"}, "aXbc", "aXbc  "},
+      {"Ins at the end leaves a trailing blank", "ab", {keys::kInsert}, "ab ", "ab    "},
+      {"Del removes the character at the cursor", "abc", {keys::kHome, keys::kDelete}, "bc", "bc    "},
+      // The last character stays on the screen, outside the field.
+      {"Del behind the text drops the last and wraps", "abc", {keys::kDelete, "X"}, "Xb", "Xbc   "},
+      {"other extended and control keys do nothing", "ab", {keys::kPageUp, keys::kTab, "\x01", "c"}, "abc", "abc   "},
   };
   for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.what);
     screen.Clear();
-    EXPECT_EQ(Edit(c.value, c.keys), c.result) << c.what;
+    EXPECT_EQ(Edit(c.value, c.keys), c.result);
+    EXPECT_EQ(RowText(screen, 5, 7, 16), "ID =" + c.shown);
   }
 }
 
