@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "club/game_type.h"
-#include "club/member_file_name.h"
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
@@ -69,13 +68,11 @@ FileGame ReadGame(const MemberNameFinder& names, TextReader& reader) {
 // that cannot (read-only, a directory, a FIFO nobody reads) is found before
 // the first game is posted rather than half way through the file.
 void CheckHistoriesOpen(Program& p, const std::vector<FileGame>& games) {
-  std::unordered_set<std::string> opened;
+  std::unordered_set<std::int16_t> checked;
   for (const FileGame& game : games) {
     if (!RefusalOf(p, game).empty()) continue;
     for (const std::int16_t member : {game.player1, game.player2}) {
-      p.CurrentMember = member;
-      MemberFileName(p);
-      if (opened.insert(p.RecordFileName).second) p.services.files.OpenForAppend(p.RecordFileName)->Close();
+      if (checked.insert(member).second) CheckHistoryFileOpens(p, member);
     }
   }
 }

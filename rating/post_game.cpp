@@ -103,10 +103,17 @@ void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second
   for (const std::int16_t member : {first, second}) CheckRecordFileStem(RecordFileStem(p.MemberTable[member].Name()));
 }
 
+void CheckHistoryFileOpens(Program& p, std::int16_t member) {
+  p.CurrentMember = member;
+  MemberFileName(p);
+  p.services.files.OpenForAppend(p.RecordFileName)->Close();
+}
+
 void CheckPosting(Program& p) {
   InSection(kPostGameCode, [&] {
     CheckHistoryFiles(p, p.game.player1, p.game.player2);
     WorkOutPosting(p);
+    for (const std::int16_t member : {p.game.player1, p.game.player2}) CheckHistoryFileOpens(p, member);
   });
 }
 

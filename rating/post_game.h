@@ -14,8 +14,15 @@ namespace pawnloft {
 // leaves a result in one player's file only.
 void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second);
 
+// Opens the history file of `member` for appending and closes it again, so
+// that one which cannot take a line (read-only, a directory, a FIFO nobody
+// reads) fails before a game is posted rather than half way through it.  A
+// file made only for this is removed again.
+void CheckHistoryFileOpens(Program& p, std::int16_t member);
+
 // The failure PostGame would refuse the result in p.game with (a history
-// file refused, a number beyond 16 bits), raised before anything changes.
+// file refused or not opening, a number beyond 16 bits), raised before
+// anything changes.  A disk that fills meanwhile can still stop the posting.
 void CheckPosting(Program& p);
 
 // Posts the result in p.game (players, shares, game count) for GameKind:

@@ -457,22 +457,25 @@ TEST(GameResults, ANumberBeyondSixteenBitsIsRefusedAndTheDialogueGoesOn) {
   EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
 }
 
-// A failure while posting ends the command with the error report: what the
-// posting changed stays, and the changes gathered are dropped.
-TEST(GameResults, AFailureWhilePostingEndsTheCommandWithTheErrorReport) {
+// A history file that cannot take a line is found before the game is
+// posted: the game is refused in the dialogue, with nothing of it counted or
+// written, and the changes gathered before are kept.  (A disk that fills
+// while the lines are appended still ends the command; see the fault tests.)
+TEST(GameResults, AHistoryFileThatCannotBeWrittenRefusesTheGameAndTheDialogueGoesOn) {
   Scenario s;
   s.WriteClub(kMembers);
-  s.MakeDirectory("club/Adams.DAT");
+  s.MakeDirectory("club/Cole.DAT");
   PlayPair(s, "1", "2", "N");
-  s.Type("1").Enter().Enter().Type("x");
-  const std::optional<int> failed = RunGameResults(s);
-  ASSERT_TRUE(failed.has_value());
-  EXPECT_EQ(s.Row(24, 2, 79), Overlay(std::string(78, ' '), 1, "Bad path Press any key to continue"));
-  EXPECT_EQ(s.AttributeAt(24, 2), 0 + 16 * 4);
+  s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
+  PlayPair(s, "1", "3", "N");
+  s.Type("1").Enter().Type("x");
+  EXPECT_FALSE(RunGameResults(s));
+  EXPECT_EQ(PointsRow(FrameShowing(s, 18, "Bad path"), 18), PointsLine(22, "Bad path Press any key to continue"));
+  EXPECT_EQ(s.TrimmedRow(24), Overlay(Overlay(BoxMiddle(1, 80), 3, "Player #"), 40, "versus"));
+  EXPECT_EQ(Pending(s, 1, 1), 20);
   EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
-  EXPECT_EQ(Number(s, 1, field::kClubRating), 1500);
-  EXPECT_EQ(Pending(s, 1, 1), 20);  // never applied: the next run starts from 0
-  EXPECT_FALSE(s.Exists("club/Brown.DAT"));
+  EXPECT_EQ(Number(s, 3, field::kClubGames), 0);
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
 }
 
 // An auto-input file that cannot be read whole is reported in the dialogue:
