@@ -162,6 +162,9 @@ TEST_P(StatisticsOnPaper, TheClubListingHasPagesOfEightMembers) {
       {9, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 9) + kFormFeedLine},
       {12, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 12) + kFormFeedLine},
       {13, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 13) + kFormFeedLine},
+      // Two full pages, the first of fifty lines (the heading's two and eight
+      // blocks of six), and no empty third page.
+      {16, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 16) + kFormFeedLine},
       {25, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 16) + PageBreak(3) + Paged(17, 24) + PageBreak(4) +
                Paged(25, 25) + kFormFeedLine},
   };
@@ -179,18 +182,6 @@ TEST_P(StatisticsOnPaper, TheClubListingHasPagesOfEightMembers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, StatisticsOnPaper, testing::Values(Paper::kPrinter, Paper::kFile), PaperTestName());
-
-TEST(ClubStatistics, TheFullPageOfASixteenMemberClubIsFiftyLines) {
-  Scenario s;
-  s.WriteClub(RatedMembers(16));
-  s.Enter().Type("D").Type("C").Type("P");
-  s.Run();
-  const std::string& printed = s.Printer().Printed();
-  const std::size_t pageBreak = printed.find(kZoneIndent + kFormFeedLine);
-  ASSERT_NE(pageBreak, std::string::npos);
-  EXPECT_EQ(std::count(printed.begin(), printed.begin() + static_cast<std::ptrdiff_t>(pageBreak), '\n'), 50);
-  EXPECT_EQ(printed.substr(pageBreak), PageBreak(2) + Paged(9, 16) + kFormFeedLine);
-}
 
 // A printer that refuses a line fails in the section writing it; a spooler
 // that fails the whole job fails as the finished listing is handed over.
