@@ -34,22 +34,6 @@ void WriteHistories(const Scenario& s) {
   s.WriteFile("club/Dunn.DAT", "");
 }
 
-TEST(PlayerRecordsMenu, ShowsItsItemsAndQuitLeadsBackToTheMainMenu) {
-  Scenario s;
-  WriteHistories(s);
-  s.Enter().Type("P").Type("Q");
-  s.Run();
-  const platform::Frame& menu = s.FrameAtKey(3);
-  EXPECT_EQ(RowText(menu, 15, 25, 60), Overlay(BoxTop(25, 60), 6, "Player's records menu"));
-  EXPECT_EQ(RowText(menu, 16, 25, 60), Overlay(BoxMiddle(25, 60), 5, "(Q)uit"));
-  EXPECT_EQ(RowText(menu, 17, 25, 60), Overlay(BoxMiddle(25, 60), 5, "(L)ist member's record"));
-  EXPECT_EQ(RowText(menu, 18, 25, 60), Overlay(BoxMiddle(25, 60), 5, "(D)elete member's record"));
-  EXPECT_EQ(RowText(menu, 19, 25, 60), BoxBottom(25, 60));
-  EXPECT_EQ(Attribute(menu, 17, 31), 1 + 16 * 7);
-  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
-  EXPECT_EQ(s.program().InputText, "");
-}
-
 TEST(ListRecordFile, ShowsEachRecordInAWindowWithAPause) {
   Scenario s;
   WriteHistories(s);

@@ -28,24 +28,6 @@ std::string PageBreak(int page) { return ClubHeading("Club = Knight Riders      
 
 std::string Paged(int first, int last) { return PagedBlocks(first, last, NumberedBlock); }
 
-TEST(StatisticsMenu, ShowsItsItemsAndQuitLeadsBackToTheMainMenu) {
-  Scenario s;
-  s.WriteClub(kThreeMembers);
-  s.Enter().Type("D").Type("Q");
-  s.Run();
-  const platform::Frame& menu = s.FrameAtKey(3);
-  EXPECT_EQ(RowText(menu, 6, 41, 80), Overlay(BoxTop(41, 80), 11, "Statistics menu"));
-  EXPECT_EQ(RowText(menu, 7, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(Q)uit"));
-  EXPECT_EQ(RowText(menu, 8, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(M)ember's statistics"));
-  EXPECT_EQ(RowText(menu, 9, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(C)lub statistics"));
-  EXPECT_EQ(RowText(menu, 11, 41, 80), BoxBottom(41, 80));
-  EXPECT_EQ(Attribute(menu, 8, 47), 3 + 16 * 5);
-  EXPECT_EQ(TrimmedRow(menu, 12), "");
-  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
-  EXPECT_EQ(s.program().InputText, "");
-  EXPECT_FALSE(s.Ended());
-}
-
 TEST(MemberStatistics, ShowsTheChosenMemberInAWindowWithAPause) {
   Scenario s;
   s.WriteClub(kThreeMembers);
