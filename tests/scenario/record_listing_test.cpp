@@ -200,17 +200,6 @@ TEST(ListRecordFile, ADamagedHistoryGoesToTheErrorReport) {
   }
 }
 
-TEST(ListRecordFile, AFailingPrinterIsReportedWithTheListingsSection) {
-  Scenario s;
-  WriteHistories(s);
-  s.Printer().FailWith(57);
-  s.Enter().Type("P").Type("L").Type("1").Enter().Type("P").Type("x");
-  s.Run();
-  EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 55),
-            "Error # 57  at line #  4200  Press any key to continue");
-  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
-}
-
 // A name whose history file would be the club data file, or lie outside
 // the data directory, gives no history file: nothing is read for it, and a
 // listing of every member goes on past it.

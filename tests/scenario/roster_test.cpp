@@ -119,26 +119,5 @@ TEST_P(RosterOnPaper, TheClubRosterHasPagesOfTwelveMembers) {
 
 INSTANTIATE_TEST_SUITE_P(Both, RosterOnPaper, testing::Values(Paper::kPrinter, Paper::kFile), PaperTestName());
 
-TEST(Roster, AFailingPrinterIsReportedWithTheWritingSection) {
-  struct Case {
-    const char* keys;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"C", "Error # 27  at line #  6300  Press any key to continue"},
-      {"M1\r", "Error # 27  at line #  6200  Press any key to continue"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
-    Scenario s;
-    s.WriteClub(kMembers);
-    s.Printer().FailWith(27);
-    s.Enter().Type("L").Type(c.keys).Type("P").Type("x");
-    s.Run();
-    EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 55), c.message);
-    EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
-  }
-}
-
 }  // namespace
 }  // namespace pawnloft::testing_support

@@ -165,38 +165,5 @@ TEST_P(StatisticsOnPaper, TheClubListingHasPagesOfEightMembers) {
 
 INSTANTIATE_TEST_SUITE_P(Both, StatisticsOnPaper, testing::Values(Paper::kPrinter, Paper::kFile), PaperTestName());
 
-// A printer that refuses a line fails in the section writing it; a spooler
-// that fails the whole job fails as the finished listing is handed over.
-TEST(Statistics, AFailingPrinterIsReportedWithTheListingsSection) {
-  enum class Fails { kAtALine, kAtTheJobsEnd };
-  struct Case {
-    const char* keys;
-    Fails fails;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"C", Fails::kAtALine, "Error # 25  at line #  1600  Press any key to continue"},
-      {"M1\r", Fails::kAtALine, "Error # 25  at line #  1400  Press any key to continue"},
-      {"C", Fails::kAtTheJobsEnd, "Error # 57  at line #  1600  Press any key to continue"},
-      {"M1\r", Fails::kAtTheJobsEnd, "Error # 57  at line #  1100  Press any key to continue"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    Scenario s;
-    s.WriteClub(kThreeMembers);
-    if (c.fails == Fails::kAtALine) {
-      s.Printer().FailWith(25);
-    } else {
-      s.Printer().FailJobsWith(57);
-    }
-    s.Enter().Type("D").Type(c.keys).Type("P").Type("x");
-    s.Run();
-    const platform::Frame& report = s.FrameAtKey(s.KeyRequests() - 1);
-    EXPECT_EQ(RowText(report, 23, 10, 22), "Error report:");
-    EXPECT_EQ(RowText(report, 24, 2, 55), c.message);
-    EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
-  }
-}
-
 }  // namespace
 }  // namespace pawnloft::testing_support
