@@ -35,60 +35,32 @@ std::string MenuRow(int index) {
   return Overlay(BoxMiddle(1, 40), 10, kMenuRows[static_cast<std::size_t>(index)]) + std::string(40, ' ');
 }
 
-TEST(MainMenu, ShowsTwelveItemsInItsWindowWithTheFirstLetterHighlighted) {
-  Scenario s;
-  AtMainMenu(s).Run();
-  EXPECT_EQ(s.Row(6), Overlay(BoxTop(1, 40), 17, "Main menu") + std::string(40, ' '));
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(s.Row(7 + i), MenuRow(i)) << "row " << 7 + i;
-  EXPECT_EQ(s.Row(19), BoxBottom(1, 40) + std::string(40, ' '));
-  for (int row = 20; row <= 25; ++row) EXPECT_EQ(s.TrimmedRow(row), "") << "row " << row;
-
-  EXPECT_EQ(s.AttributeAt(6, 1), kMenuColours);
-  EXPECT_EQ(s.AttributeAt(6, 17), kMenuColours);
-  EXPECT_EQ(s.AttributeAt(7, 10), kMenuColours);
-  EXPECT_EQ(s.AttributeAt(7, 11), kHighlightColours);
-  EXPECT_EQ(s.AttributeAt(8, 11), kMenuColours);
-  EXPECT_EQ(s.AttributeAt(19, 40), kMenuColours);
-  EXPECT_EQ(s.AttributeAt(6, 41) / 16, 0);
-  EXPECT_EQ(s.AttributeAt(25, 80) / 16, 0);
-  // The welcome frame stays above the menu.
-  EXPECT_EQ(s.TrimmedRow(1), Overlay(BoxTop(1, 80), 20, "Welcome to PAWNLOFT.EXE    Version 2.55"));
-}
-
-struct HighlightCase {
-  const char* name;
-  std::vector<std::string> keys;
-  int row;  // of the highlighted letter, in column 11
-};
-
-void PrintTo(const HighlightCase& c, std::ostream* os) { *os << c.name; }
-
-class MainMenuHighlightTest : public testing::TestWithParam<HighlightCase> {};
-
-TEST_P(MainMenuHighlightTest, MovesOverTheLettersAndWrapsAround) {
-  Scenario s;
-  AtMainMenu(s);
-  for (const std::string& key : GetParam().keys) s.Press(key);
-  s.Run();
-  for (int row = 7; row <= 18; ++row) {
-    EXPECT_EQ(s.AttributeAt(row, 11), row == GetParam().row ? kHighlightColours : kMenuColours) << "row " << row;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MainMenuHighlightTest,
-    testing::Values(HighlightCase{"Down", {keys::kDown, keys::kDown}, 9},
-                    HighlightCase{"UpFromTheFirst", {keys::kUp}, 18},
-                    HighlightCase{"DownFromTheLast", {keys::kUp, keys::kDown}, 7},
-                    HighlightCase{"TabAndShiftTab", {keys::kTab, keys::kTab, keys::kShiftTab}, 8},
-                    HighlightCase{"RightAndLeft", {keys::kRight, keys::kLeft, keys::kLeft}, 18},
-                    HighlightCase{"OtherKeys", {"x", "7", keys::kEscape, keys::kHome, keys::kPageUp}, 7}),
-    [](const auto& test) { return std::string(test.param.name); });
-
-TEST(MainMenu, EnterChoosesTheHighlightedItem) {
+// The selector's keys themselves are the unit tests' (menu_test.cpp); here
+// the program's own window and items, and one move and Enter reaching it.
+TEST(MainMenu, ShowsTwelveItemsInItsWindowAndEnterChoosesTheHighlightedOne) {
   Scenario s;
   AtMainMenu(s).Press(keys::kDown).Press(keys::kDown).Enter();
   s.Run();
+  const platform::Frame& menu = s.FrameAtKey(2);
+  EXPECT_EQ(RowText(menu, 6), Overlay(BoxTop(1, 40), 17, "Main menu") + std::string(40, ' '));
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(RowText(menu, 7 + i), MenuRow(i)) << "row " << 7 + i;
+  EXPECT_EQ(RowText(menu, 19), BoxBottom(1, 40) + std::string(40, ' '));
+  for (int row = 20; row <= 25; ++row) EXPECT_EQ(TrimmedRow(menu, row), "") << "row " << row;
+
+  EXPECT_EQ(Attribute(menu, 6, 1), kMenuColours);
+  EXPECT_EQ(Attribute(menu, 6, 17), kMenuColours);
+  EXPECT_EQ(Attribute(menu, 7, 10), kMenuColours);
+  EXPECT_EQ(Attribute(menu, 7, 11), kHighlightColours);
+  EXPECT_EQ(Attribute(menu, 8, 11), kMenuColours);
+  EXPECT_EQ(Attribute(menu, 19, 40), kMenuColours);
+  EXPECT_EQ(Attribute(menu, 6, 41) / 16, 0);
+  EXPECT_EQ(Attribute(menu, 25, 80) / 16, 0);
+  // The welcome frame stays above the menu.
+  EXPECT_EQ(TrimmedRow(menu, 1), Overlay(BoxTop(1, 80), 20, "Welcome to PAWNLOFT.EXE    Version 2.55"));
+
+  // Two moves down, to "Save club data", and Enter.
+  EXPECT_EQ(Attribute(s.FrameAtKey(4), 7, 11), kMenuColours);
+  EXPECT_EQ(Attribute(s.FrameAtKey(4), 9, 11), kHighlightColours);
   EXPECT_EQ(s.program().InputText, "S");
   EXPECT_EQ(s.Row(20, 5, 22), "Data save utility:");
 }

@@ -32,28 +32,6 @@ std::optional<std::size_t> FrameShowing(const Scenario& s, int row, int column, 
   return std::nullopt;
 }
 
-TEST(EditMenu, ShowsItsItemsAndQuitGoesBackToTheMainMenu) {
-  Scenario s;
-  s.WriteClub({kAdams});
-  s.Enter().Type("E").Type("Q");
-  s.Run();
-  const platform::Frame& menu = s.FrameAtKey(3);
-  EXPECT_EQ(RowText(menu, 6), std::string(40, ' ') + Overlay(BoxTop(41, 80), 11, "Edit menu"));
-  const char* items[] = {"(Q)uit", "(G)ame results", "(N)ew member", "(D)elete member", "(E)dit member"};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(RowText(menu, 7 + i), std::string(40, ' ') + Overlay(BoxMiddle(41, 80), 5, items[i])) << items[i];
-  }
-  EXPECT_EQ(RowText(menu, 12, 41, 80), BoxBottom(41, 80));
-  for (int row = 13; row <= 25; ++row) EXPECT_EQ(RowText(menu, row), kBlankRow) << row;
-  EXPECT_EQ(Attribute(menu, 7, 45), 4 + 16 * 7);
-  EXPECT_EQ(Attribute(menu, 20, 1) / 16, 0);  // blanked on black
-
-  ASSERT_EQ(s.KeyRequests(), 4U);
-  EXPECT_EQ(s.Row(6, 41, 80), std::string(40, ' '));
-  EXPECT_EQ(s.Row(16, 1, 40), Overlay(BoxMiddle(1, 40), 10, "(P)layer's records"));  // the main menu, no exit question
-  EXPECT_EQ(s.program().InputText, "");
-}
-
 TEST(EditMenu, GameResultsRunsTheDialogueAndComesBackToTheEditMenu) {
   Scenario s;
   s.WriteClub({kAdams, kBaker});

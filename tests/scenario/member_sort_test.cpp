@@ -49,24 +49,18 @@ TEST(SortMenu, SortsByEachFieldOfBothBlocks) {
   }
 }
 
-TEST(SortMenu, ShowsItsItemsAndAsksForTheBlockOfANumber) {
+TEST(SortMenu, ARatingAsksForTheGameType) {
   Scenario s;
   s.WriteClub(kFour);
   s.Enter().Type("A").Type("R");
   s.Run();
-  const platform::Frame& menu = s.FrameAtKey(3);
-  EXPECT_EQ(RowText(menu, 7, 30, 50), BoxTop(30, 50));
-  const char* items[] = {"(Q)uit", "(N)ame", "(I)D", "(A)ddress", "(C)ity, State", "(R)ating", "(P)oints", "(G)ames"};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(RowText(menu, 8 + i, 30, 50), Overlay(BoxMiddle(30, 50), 3, items[i])) << i;
-  EXPECT_EQ(RowText(menu, 16, 30, 50), BoxMiddle(30, 50));
-  EXPECT_EQ(RowText(menu, 17, 30, 50), BoxBottom(30, 50));
-  EXPECT_EQ(Attribute(menu, 9, 31), 10 + 16 * 6);
-
   EXPECT_EQ(s.Row(10, 60, 80), Overlay(BoxTop(60, 80), 6, "Game type"));
   EXPECT_EQ(s.Row(11, 60, 80), Overlay(BoxMiddle(60, 80), 3, "(N)ormal"));
   EXPECT_EQ(s.Row(12, 60, 80), Overlay(BoxMiddle(60, 80), 3, "(S)peed"));
 }
 
+// The menu's window and Quit back to the main menu are checked with the other
+// command menus (command_menus_test.cpp).
 TEST(SortMenu, QuitLeavesTheTableAsItWas) {
   Scenario s;
   s.WriteClub(kFour);
@@ -74,7 +68,6 @@ TEST(SortMenu, QuitLeavesTheTableAsItWas) {
   s.Run();
   EXPECT_EQ(MemberNames(s.program()), (std::vector<std::string>{"delta", "alpha", "Charlie", "Bravo"}));
   EXPECT_EQ(s.program().SortKey, 1);
-  EXPECT_EQ(s.Row(16, 1, 40), Overlay(BoxMiddle(1, 40), 10, "(P)layer's records"));
 }
 
 TEST(SortMenu, WholeMembersTravelToTheSavedFile) {

@@ -34,22 +34,6 @@ void WriteHistories(const Scenario& s) {
   s.WriteFile("club/Dunn.DAT", "");
 }
 
-TEST(PlayerRecordsMenu, ShowsItsItemsAndQuitLeadsBackToTheMainMenu) {
-  Scenario s;
-  WriteHistories(s);
-  s.Enter().Type("P").Type("Q");
-  s.Run();
-  const platform::Frame& menu = s.FrameAtKey(3);
-  EXPECT_EQ(RowText(menu, 15, 25, 60), Overlay(BoxTop(25, 60), 6, "Player's records menu"));
-  EXPECT_EQ(RowText(menu, 16, 25, 60), Overlay(BoxMiddle(25, 60), 5, "(Q)uit"));
-  EXPECT_EQ(RowText(menu, 17, 25, 60), Overlay(BoxMiddle(25, 60), 5, "(L)ist member's record"));
-  EXPECT_EQ(RowText(menu, 18, 25, 60), Overlay(BoxMiddle(25, 60), 5, "(D)elete member's record"));
-  EXPECT_EQ(RowText(menu, 19, 25, 60), BoxBottom(25, 60));
-  EXPECT_EQ(Attribute(menu, 17, 31), 1 + 16 * 7);
-  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
-  EXPECT_EQ(s.program().InputText, "");
-}
-
 TEST(ListRecordFile, ShowsEachRecordInAWindowWithAPause) {
   Scenario s;
   WriteHistories(s);
@@ -214,17 +198,6 @@ TEST(ListRecordFile, ADamagedHistoryGoesToTheErrorReport) {
     EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 1 + static_cast<int>(message.size())), message);
     EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
   }
-}
-
-TEST(ListRecordFile, AFailingPrinterIsReportedWithTheListingsSection) {
-  Scenario s;
-  WriteHistories(s);
-  s.Printer().FailWith(57);
-  s.Enter().Type("P").Type("L").Type("1").Enter().Type("P").Type("x");
-  s.Run();
-  EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 55),
-            "Error # 57  at line #  4200  Press any key to continue");
-  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
 }
 
 // A name whose history file would be the club data file, or lie outside

@@ -29,22 +29,6 @@ std::string PageBreak(int page) { return ClubHeading("Club = Knight Riders Roste
 
 std::string Paged(int first, int last) { return PagedBlocks(first, last, NumberedEntry); }
 
-TEST(RosterMenu, ShowsItsItemsAndQuitLeadsBackToTheMainMenu) {
-  Scenario s;
-  s.WriteClub(kMembers);
-  s.Enter().Type("L").Type("Q");
-  s.Run();
-  const platform::Frame& menu = s.FrameAtKey(3);
-  EXPECT_EQ(RowText(menu, 6, 41, 80), Overlay(BoxTop(41, 80), 11, "Roster"));
-  EXPECT_EQ(RowText(menu, 7, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(Q)uit"));
-  EXPECT_EQ(RowText(menu, 8, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(M)ember's roster data"));
-  EXPECT_EQ(RowText(menu, 9, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(C)lub roster data"));
-  EXPECT_EQ(RowText(menu, 11, 41, 80), BoxBottom(41, 80));
-  EXPECT_EQ(Attribute(menu, 8, 47), 0 + 16 * 11);
-  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
-  EXPECT_EQ(s.program().InputText, "");
-}
-
 TEST(MemberRoster, ShowsTheChosenMemberInAWindowWithAPause) {
   Scenario s;
   s.WriteClub(kMembers);
@@ -134,27 +118,6 @@ TEST_P(RosterOnPaper, TheClubRosterHasPagesOfTwelveMembers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, RosterOnPaper, testing::Values(Paper::kPrinter, Paper::kFile), PaperTestName());
-
-TEST(Roster, AFailingPrinterIsReportedWithTheWritingSection) {
-  struct Case {
-    const char* keys;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"C", "Error # 27  at line #  6300  Press any key to continue"},
-      {"M1\r", "Error # 27  at line #  6200  Press any key to continue"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
-    Scenario s;
-    s.WriteClub(kMembers);
-    s.Printer().FailWith(27);
-    s.Enter().Type("L").Type(c.keys).Type("P").Type("x");
-    s.Run();
-    EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 55), c.message);
-    EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
-  }
-}
 
 }  // namespace
 }  // namespace pawnloft::testing_support

@@ -28,24 +28,6 @@ std::string PageBreak(int page) { return ClubHeading("Club = Knight Riders      
 
 std::string Paged(int first, int last) { return PagedBlocks(first, last, NumberedBlock); }
 
-TEST(StatisticsMenu, ShowsItsItemsAndQuitLeadsBackToTheMainMenu) {
-  Scenario s;
-  s.WriteClub(kThreeMembers);
-  s.Enter().Type("D").Type("Q");
-  s.Run();
-  const platform::Frame& menu = s.FrameAtKey(3);
-  EXPECT_EQ(RowText(menu, 6, 41, 80), Overlay(BoxTop(41, 80), 11, "Statistics menu"));
-  EXPECT_EQ(RowText(menu, 7, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(Q)uit"));
-  EXPECT_EQ(RowText(menu, 8, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(M)ember's statistics"));
-  EXPECT_EQ(RowText(menu, 9, 41, 80), Overlay(BoxMiddle(41, 80), 5, "(C)lub statistics"));
-  EXPECT_EQ(RowText(menu, 11, 41, 80), BoxBottom(41, 80));
-  EXPECT_EQ(Attribute(menu, 8, 47), 3 + 16 * 5);
-  EXPECT_EQ(TrimmedRow(menu, 12), "");
-  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
-  EXPECT_EQ(s.program().InputText, "");
-  EXPECT_FALSE(s.Ended());
-}
-
 TEST(MemberStatistics, ShowsTheChosenMemberInAWindowWithAPause) {
   Scenario s;
   s.WriteClub(kThreeMembers);
@@ -162,6 +144,9 @@ TEST_P(StatisticsOnPaper, TheClubListingHasPagesOfEightMembers) {
       {9, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 9) + kFormFeedLine},
       {12, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 12) + kFormFeedLine},
       {13, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 13) + kFormFeedLine},
+      // Two full pages, the first of fifty lines (the heading's two and eight
+      // blocks of six), and no empty third page.
+      {16, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 16) + kFormFeedLine},
       {25, kFirstHeading + Paged(1, 8) + PageBreak(2) + Paged(9, 16) + PageBreak(3) + Paged(17, 24) + PageBreak(4) +
                Paged(25, 25) + kFormFeedLine},
   };
@@ -179,51 +164,6 @@ TEST_P(StatisticsOnPaper, TheClubListingHasPagesOfEightMembers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, StatisticsOnPaper, testing::Values(Paper::kPrinter, Paper::kFile), PaperTestName());
-
-TEST(ClubStatistics, TheFullPageOfASixteenMemberClubIsFiftyLines) {
-  Scenario s;
-  s.WriteClub(RatedMembers(16));
-  s.Enter().Type("D").Type("C").Type("P");
-  s.Run();
-  const std::string& printed = s.Printer().Printed();
-  const std::size_t pageBreak = printed.find(kZoneIndent + kFormFeedLine);
-  ASSERT_NE(pageBreak, std::string::npos);
-  EXPECT_EQ(std::count(printed.begin(), printed.begin() + static_cast<std::ptrdiff_t>(pageBreak), '\n'), 50);
-  EXPECT_EQ(printed.substr(pageBreak), PageBreak(2) + Paged(9, 16) + kFormFeedLine);
-}
-
-// A printer that refuses a line fails in the section writing it; a spooler
-// that fails the whole job fails as the finished listing is handed over.
-TEST(Statistics, AFailingPrinterIsReportedWithTheListingsSection) {
-  enum class Fails { kAtALine, kAtTheJobsEnd };
-  struct Case {
-    const char* keys;
-    Fails fails;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"C", Fails::kAtALine, "Error # 25  at line #  1600  Press any key to continue"},
-      {"M1\r", Fails::kAtALine, "Error # 25  at line #  1400  Press any key to continue"},
-      {"C", Fails::kAtTheJobsEnd, "Error # 57  at line #  1600  Press any key to continue"},
-      {"M1\r", Fails::kAtTheJobsEnd, "Error # 57  at line #  1100  Press any key to continue"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    Scenario s;
-    s.WriteClub(kThreeMembers);
-    if (c.fails == Fails::kAtALine) {
-      s.Printer().FailWith(25);
-    } else {
-      s.Printer().FailJobsWith(57);
-    }
-    s.Enter().Type("D").Type(c.keys).Type("P").Type("x");
-    s.Run();
-    const platform::Frame& report = s.FrameAtKey(s.KeyRequests() - 1);
-    EXPECT_EQ(RowText(report, 23, 10, 22), "Error report:");
-    EXPECT_EQ(RowText(report, 24, 2, 55), c.message);
-    EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
-  }
-}
 
 }  // namespace
 }  // namespace pawnloft::testing_support

@@ -147,7 +147,6 @@ TEST(FrameWriterPaint, MovingTheMenuHighlightCostsFewBytes) {
   FrameWriter writer = PaintedWith(before);  // its pen ends as 7 on 0
   const std::string bytes = writer.Paint(after);
   EXPECT_EQ(bytes, "\b\x1b[31;42mQ\x1b[B\b\x1b[32;41mI");
-  EXPECT_LE(bytes.size(), 64u);
 }
 
 TEST(FrameWriterPaint, TypingACharacterCostsFewBytes) {
@@ -167,7 +166,6 @@ TEST(FrameWriterPaint, TypingACharacterCostsFewBytes) {
   writer.Paint(before);
   const std::string bytes = writer.Paint(after);
   EXPECT_EQ(bytes, "\b\x1b[93;44mC_");
-  EXPECT_LE(bytes.size(), 64u);
 }
 
 TEST(FrameWriterPaint, OneChangedCellAnywhereIsDrawnAlone) {

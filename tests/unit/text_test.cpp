@@ -15,17 +15,35 @@ TEST(UpperCase, ChangesOnlyTheLettersAToZ) {
 }
 
 TEST(TextLess, ComparesByCharacterCode) {
-  EXPECT_TRUE(TextLess("ABC", "ABD"));
-  EXPECT_TRUE(TextLess("AB", "ABC"));
-  EXPECT_FALSE(TextLess("ABC", "ABC"));
-  EXPECT_TRUE(TextLess("Z", "a"));
-  EXPECT_TRUE(TextLess("z", "\x81"));  // codes above 127 come last
+  struct Case {
+    std::string_view left;
+    std::string_view right;
+    bool less;
+  };
+  const Case cases[] = {
+      {"ABC", "ABD", true},
+      {"AB", "ABC", true},
+      {"ABC", "ABC", false},
+      {"Z", "a", true},
+      {"z", "\x81", true},  // codes above 127 come last
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextLess(c.left, c.right), c.less) << c.left << " " << c.right;
 }
 
 TEST(StartsWithIgnoringCase, MatchesBeginnings) {
-  EXPECT_TRUE(StartsWithIgnoringCase("Smith, John", "smi"));
-  EXPECT_TRUE(StartsWithIgnoringCase("Smith", ""));
-  EXPECT_FALSE(StartsWithIgnoringCase("Li", "Lim"));
+  struct Case {
+    std::string_view text;
+    std::string_view prefix;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"Smith, John", "smi", true},
+      {"Smith", "", true},
+      {"Li", "Lim", false},  // longer than the text
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StartsWithIgnoringCase(c.text, c.prefix), c.starts) << c.text << " " << c.prefix;
+  }
 }
 
 TEST(EndsWithIgnoringCase, MatchesEndings) {
