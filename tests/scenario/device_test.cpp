@@ -124,36 +124,35 @@ TEST(SelectDevice, AReportFileInAMissingDirectoryIsABadPathBeforeAnythingIsWritt
   EXPECT_FALSE(s.Exists("nodir"));
 }
 
-// A name that ends in a separator names a directory, not the file before it.
-TEST(SelectDevice, AReportFileNamedAsADirectoryIsABadPath) {
-  for (const char* name : {"club/PAWNLOFT.DAT/", "club\\adams.dat\\", "report.prt/"}) {
-    SCOPED_TRACE(name);
+// A listing never replaces the club file or a history: a ".DAT" name is
+// refused, and a name that ends in a separator names a directory, not the
+// file before it.
+TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"club/PAWNLOFT.DAT", "Bad File name. Press any key to continue "},
+      {"club/adams.dat", "Bad File name. Press any key to continue "},
+      {"x.Dat", "Bad File name. Press any key to continue "},
+      {"club/PAWNLOFT.DAT/", "Bad path Press any key to continue "},
+      {"club\\adams.dat\\", "Bad path Press any key to continue "},
+      {"report.prt/", "Bad path Press any key to continue "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Scenario s;
     s.WriteClub(kOneMember);
     s.WriteFile("club/adams.dat", "history");
     const std::string club = s.ReadFile("club/PAWNLOFT.DAT");
-    s.Enter().Type("D").Type("C").Type("F").Type(name).Enter().Type("x");
+    s.Enter().Type("D").Type("C").Type("F").Type(c.name).Enter().Type("x");
     s.Run();
-    EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 36), "Bad path Press any key to continue ");
+    const std::string message = c.message;
+    EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 1 + static_cast<int>(message.size())), message);
     EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), club);
     EXPECT_EQ(s.ReadFile("club/adams.dat"), "history");
     EXPECT_EQ(s.FilesIn(""), (std::set<std::string>{"club"}));
-  }
-}
-
-TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
-  for (const char* name : {"club/PAWNLOFT.DAT", "club/adams.dat", "x.Dat"}) {
-    SCOPED_TRACE(name);
-    Scenario s;
-    s.WriteClub(kOneMember);
-    s.WriteFile("club/adams.dat", "history");
-    const std::string club = s.ReadFile("club/PAWNLOFT.DAT");
-    s.Enter().Type("D").Type("C").Type("F").Type(name).Enter().Type("x");
-    s.Run();
-    EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 42), "Bad File name. Press any key to continue ");
-    EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), club);
-    EXPECT_EQ(s.ReadFile("club/adams.dat"), "history");
-    EXPECT_FALSE(s.Exists("x.Dat"));
   }
 }
 
