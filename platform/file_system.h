@@ -37,6 +37,8 @@ class FileSystem {
   // Names of the regular files of a directory ("" is the current directory),
   // leaving out names the program's character set cannot spell.
   virtual std::vector<std::string> ListFiles(const std::string& directory) = 0;
+  // Copies `from` over `to`; a copy onto itself leaves it alone, and one
+  // that would replace another file beside `from` (through a link) fails.
   virtual void CopyFile(const std::string& from, const std::string& to) = 0;
   // Others may have changed the files meanwhile (the user's shell ran):
   // nothing kept about their contents holds any more.

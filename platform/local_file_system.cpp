@@ -93,6 +93,14 @@ std::string_view LineEndMissingFrom(const UniqueFd& appendTo, const std::functio
   return MissingLineEnd(std::string_view(tail, length));
 }
 
+// Whether the two files' directories are one, however they are spelt.
+bool InOneDirectory(const std::string& first, const std::string& second) {
+  struct stat one {};
+  struct stat other {};
+  return ::stat(ParentOf(first).c_str(), &one) == 0 && ::stat(ParentOf(second).c_str(), &other) == 0 &&
+         one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 }  // namespace
 
 std::string LocalFileSystem::ReadFile(const std::string& path) {
@@ -192,6 +200,10 @@ void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
   struct stat targetStatus {};
   const bool exists = ::stat(target.c_str(), &targetStatus) == 0;
   if (exists && targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino) return;
+  // A link among the copies may lead back beside the source: the copy would
+  // replace another file there, the club file even.
+  const std::string behind = FileBehindLinks(target);
+  if (behind != target && InOneDirectory(behind, paths_.File(from))) Fail(error::kPathFileAccessError);
   if (exists && !S_ISREG(targetStatus.st_mode)) {
     // A device named as the target is just written to; opened without
     // waiting, so that a FIFO nobody reads is refused.

@@ -176,6 +176,10 @@ TEST(Backup, AFileThatCannotBeCopiedStopsTheBackupAndKeepsWhatWasCopied) {
        error::kDiskFull},
       {"a directory in the way", [](const std::filesystem::path& b) { std::filesystem::create_directory(b / "Smith.DAT"); },
        error::kPathFileAccessError},
+      // Followed, the link would put the history over the club file.
+      {"a link back to the club file",
+       [](const std::filesystem::path& b) { std::filesystem::create_symlink("../club/PAWNLOFT.DAT", b / "Smith.DAT"); },
+       error::kPathFileAccessError},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -183,12 +187,15 @@ TEST(Backup, AFileThatCannotBeCopiedStopsTheBackupAndKeepsWhatWasCopied) {
     WriteDataDirectory(s);
     s.MakeDirectory("backup");
     c.prepare(s.Root() / "backup");
+    const std::string clubFile = s.ReadFile("club/PAWNLOFT.DAT");
     s.Type("backup").Enter();
     const auto failure = RunBackup(s);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->ErrorNumber(), c.errorNumber);
     EXPECT_EQ(failure->Location(), 5500);
-    EXPECT_EQ(s.ReadFile("backup/PAWNLOFT.DAT"), s.ReadFile("club/PAWNLOFT.DAT"));
+    EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
+    EXPECT_EQ(s.ReadFile("club/Smith.DAT"), kHistory);
+    EXPECT_EQ(s.ReadFile("backup/PAWNLOFT.DAT"), clubFile);
     EXPECT_FALSE(s.Exists("backup/notes.Dat"));
   }
 }

@@ -666,5 +666,22 @@ TEST_F(LocalFiles, CopyingAFileOntoItselfKeepsItsBytes) {
   EXPECT_EQ(dir.Entries("club"), Names{"pawnloft.dat"});
 }
 
+// A link among the copies that leads back into the source's directory is
+// refused: following it would put one file of the club over another.
+TEST_F(LocalFiles, ACopyNeverReplacesAnotherFileBesideItsSource) {
+  dir.WriteFile("club/pawnloft.dat", "club data\r\n");
+  dir.WriteFile("club/smith.dat", "history\r\n");
+  std::filesystem::create_directory(dir / "backup");
+  std::filesystem::create_symlink("../club/pawnloft.dat", dir / "backup/smith.dat");
+  EXPECT_EQ(ErrorNumberOf([&] { files.CopyFile(At("club/smith.dat"), At("backup/smith.dat")); }),
+            error::kPathFileAccessError);
+  EXPECT_EQ(dir.ReadFile("club/pawnloft.dat"), "club data\r\n");
+  EXPECT_EQ(dir.Entries("club"), (Names{"pawnloft.dat", "smith.dat"}));
+  // A link to the very file copied is that file: nothing to do.
+  std::filesystem::create_symlink("../club/pawnloft.dat", dir / "backup/pawnloft.dat");
+  files.CopyFile(At("club/pawnloft.dat"), At("backup/pawnloft.dat"));
+  EXPECT_EQ(dir.ReadFile("club/pawnloft.dat"), "club data\r\n");
+}
+
 }  // namespace
 }  // namespace pawnloft::platform
