@@ -127,10 +127,9 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& pa
     timesContinued_ = continued;
   }
   if (UniqueFd fd(paths_.Open(path, kFlags, 0)); fd) {
-    if (!appendedTo_.contains(path)) {
-      EndTheLastLine(fd, path, [&] { return paths_.Open(path, kReadFlags, 0); });
-    }
-    return MakeAppendFile(std::move(fd), "");
+    const auto openToRead = [&] { return paths_.Open(path, kReadFlags, 0); };
+    const std::string_view lineEnd = appendedTo_.contains(path) ? "" : LineEndToWrite(fd, path, openToRead);
+    return MakeAppendFile(std::move(fd), "", lineEnd);
   }
   if (errno != ENOENT) FailFile(errno);
   // Made here, so that an append that fails can take the file back too; a
@@ -144,16 +143,17 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& pa
   if (errno != EEXIST) FailFile(errno);
   // Made meanwhile by somebody else: appended to as found.
   fd = OpenOrFail(made, kFlags | O_CREAT, kNewFileMode);
-  EndTheLastLine(fd, path, [&] { return OpenPath(made, kReadFlags); });
-  return MakeAppendFile(std::move(fd), "");
+  const std::string_view lineEnd = LineEndToWrite(fd, path, [&] { return OpenPath(made, kReadFlags); });
+  return MakeAppendFile(std::move(fd), "", lineEnd);
 }
 
-void LocalFileSystem::EndTheLastLine(const UniqueFd& fd, const std::string& path,
-                                     const std::function<int()>& openToRead) {
-  // Written at once and kept, also should the append itself fail.
+std::string_view LocalFileSystem::LineEndToWrite(const UniqueFd& fd, const std::string& path,
+                                                 const std::function<int()>& openToRead) {
   const std::string_view lineEnd = LineEndMissingFrom(fd, openToRead);
-  if (const int error = lineEnd.empty() ? 0 : WriteAll(fd.Get(), lineEnd); error != 0) FailFile(error);
-  appendedTo_.insert(path);
+  // The append may end without writing it (a check that the file opens):
+  // a line end still missing is looked for again at the next open.
+  if (lineEnd.empty()) appendedTo_.insert(path);
+  return lineEnd;
 }
 
 void LocalFileSystem::FilesMayHaveChanged() { appendedTo_.clear(); }

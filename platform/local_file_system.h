@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "platform/file_system.h"
@@ -25,9 +26,11 @@ class LocalFileSystem : public FileSystem {
   void FilesMayHaveChanged() override;
 
  private:
-  // Ends the last line of the file open on `fd`, reached by `path`, if it
-  // ends inside one; `openToRead` opens the file for reading its end.
-  void EndTheLastLine(const UniqueFd& fd, const std::string& path, const std::function<int()>& openToRead);
+  // What the last line of the file open on `fd`, reached by `path`, lacks
+  // when it ends inside a line; `openToRead` opens the file for reading its
+  // end.
+  std::string_view LineEndToWrite(const UniqueFd& fd, const std::string& path,
+                                  const std::function<int()>& openToRead);
 
   PathResolver paths_;
   // The paths appended to since the program last changed files otherwise,

@@ -55,7 +55,8 @@ class InPlaceFile final : public OutputFile {
 // A file the append made is removed again when nothing of it is left.
 class AppendFile final : public OutputFile {
  public:
-  AppendFile(UniqueFd fd, std::string madeHere) : writer_(std::move(fd)), madeHere_(std::move(madeHere)) {}
+  AppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd)
+      : writer_(std::move(fd)), madeHere_(std::move(madeHere)), lineEnd_(lineEnd) {}
 
   ~AppendFile() override {
     if (state_ != State::kOpen) return;
@@ -68,6 +69,10 @@ class AppendFile final : public OutputFile {
 
   void Write(std::string_view bytes) override {
     RequireOpen();
+    if (!lineEnd_.empty()) {
+      if (const int error = WriteAll(writer_.Descriptor(), lineEnd_); error != 0) FailFile(error);
+      lineEnd_ = {};
+    }
     TakeBackOnFailure([&] { writer_.Write(bytes); });
   }
 
@@ -116,6 +121,7 @@ class AppendFile final : public OutputFile {
 
   BufferedWriter writer_;
   std::string madeHere_;  // the system path of a file this append made
+  std::string_view lineEnd_;  // still to be written before the first bytes
   State state_ = State::kOpen;
   int failure_ = 0;
 };
@@ -234,8 +240,8 @@ std::string FileBehindLinks(const std::string& path) {
 
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd) { return std::make_unique<InPlaceFile>(std::move(fd)); }
 
-std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd, std::string madeHere) {
-  return std::make_unique<AppendFile>(std::move(fd), std::move(madeHere));
+std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd) {
+  return std::make_unique<AppendFile>(std::move(fd), std::move(madeHere), lineEnd);
 }
 
 std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/file_system.h"
 #include "platform/posix_io.h"
@@ -15,8 +16,10 @@ namespace pawnloft::platform {
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd);
 
 // `fd` is open for appending; `madeHere` is the system path of the file when
-// it was made for this append, or empty.
-std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd, std::string madeHere);
+// it was made for this append, or empty.  `lineEnd` is what the file's last
+// line lacks: it is written on its own before the first bytes appended, and
+// kept should the append then fail, so an append of nothing changes nothing.
+std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd = {});
 
 // The system path `path` names behind any symbolic links: the file a link
 // leads to, also when nothing is there yet, so that a file is written where

@@ -192,7 +192,8 @@ TEST(GameResults, PointsThatMakeNoResultAreAskedAgain) {
   }
 }
 
-// Nothing is posted, and the dialogue is back at the member list.
+// Nothing is posted, and the dialogue is back at the member list.  No
+// history file is made or changed, not even one whose last line is unended.
 TEST(GameResults, PairsThatAreNotPostedLeaveNoTrace) {
   struct Case {
     const char* name;
@@ -207,11 +208,13 @@ TEST(GameResults, PairsThatAreNotPostedLeaveNoTrace) {
     SCOPED_TRACE(c.name);
     Scenario s;
     s.WriteClub(kMembers);
+    s.WriteFile("club/Brown.DAT", "\"11-01-2026\"");
     for (const std::string& key : c.keys) s.Type(key);
     EXPECT_FALSE(RunGameResults(s));
     EXPECT_EQ(s.TrimmedRow(24), Overlay(Overlay(BoxMiddle(1, 80), 3, "Player #"), 40, "versus"));
     EXPECT_EQ(s.TrimmedRow(8), Overlay(BoxMiddle(1, 80), 5, "0 ) Quit"));
     EXPECT_FALSE(s.Exists("club/Adams.DAT"));
+    EXPECT_EQ(s.ReadFile("club/Brown.DAT"), "\"11-01-2026\"");
     EXPECT_EQ(Number(s, 1, field::kClubGames), 9);
     EXPECT_EQ(Pending(s, 1, 1), 0);
   }

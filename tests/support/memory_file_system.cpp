@@ -19,12 +19,15 @@ class MemoryOutputFile : public platform::OutputFile {
       : fileSystem_(fileSystem), path_(std::move(path)), kind_(kind) {}
 
   void Write(std::string_view bytes) override {
-    written_ = written_ || !bytes.empty();
     if (kind_ == Kind::kReplacement) {
       pending_ += bytes;
     } else {
-      fileSystem_.files[path_] += bytes;
+      std::string& contents = fileSystem_.files[path_];
+      // A last line left unended is ended before the first bytes, as on disk.
+      if (!written_) contents += MissingLineEnd(contents);
+      contents += bytes;
     }
+    written_ = written_ || !bytes.empty();
   }
   void Close() override {
     if (kind_ == Kind::kReplacement) fileSystem_.files[path_] = pending_;
@@ -54,9 +57,6 @@ std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForOutput(const std:
 
 std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForAppend(const std::string& path) {
   const auto [file, made] = files.try_emplace(path);  // a missing file is created empty
-  std::string& contents = file->second;
-  // A last line left unended is ended first, as on disk.
-  contents += MissingLineEnd(contents);
   return std::make_unique<MemoryOutputFile>(
       *this, path, made ? MemoryOutputFile::Kind::kAppendToNewFile : MemoryOutputFile::Kind::kInPlace);
 }

@@ -250,12 +250,18 @@ TEST_F(LocalFiles, AFileChangedSinceTheLastAppendHasItsLineEndedAgain) {
 }
 
 // Opening for an append and closing again checks that the file can be
-// appended to; a file made for it goes again, one that was there stays.
-TEST_F(LocalFiles, AnAppendOfNothingLeavesNoFileItMade) {
+// appended to; a file made for it goes again, one that was there stays as
+// it was, an unended last line too, until something is appended.
+TEST_F(LocalFiles, AnAppendOfNothingLeavesNoFileItMadeAndChangesNoFile) {
   dir.WriteFile("club/smith.dat", "");
+  dir.WriteFile("club/brown.dat", "a");
   files.OpenForAppend(At("club/JONES.DAT"))->Close();
   files.OpenForAppend(At("club/SMITH.DAT"))->Close();
-  EXPECT_EQ(dir.Entries("club"), Names{"smith.dat"});
+  files.OpenForAppend(At("club/BROWN.DAT"))->Close();
+  EXPECT_EQ(dir.Entries("club"), (Names{"brown.dat", "smith.dat"}));
+  EXPECT_EQ(dir.ReadFile("club/brown.dat"), "a");
+  Write(files.OpenForAppend(At("club/BROWN.DAT")), "x\r\n");
+  EXPECT_EQ(dir.ReadFile("club/brown.dat"), "a\r\nx\r\n");
 }
 
 // The line end is written and kept before the append starts: an append that
