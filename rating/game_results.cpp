@@ -132,11 +132,14 @@ void EnterGamePoints(Program& p) {
       return;
     }
     // A result that cannot be posted (a member who can have no history file,
-    // points whose change does not fit 16 bits) is refused like this too,
-    // rather than ending the dialogue and dropping the changes gathered so far.
+    // a history file that cannot be written, points whose change does not
+    // fit 16 bits) is refused like this too, rather than ending the dialogue
+    // and dropping the changes gathered so far.  The refusal starts a column
+    // further left, so that one shown by number fits inside the frame.
     try {
       CheckPosting(p);
     } catch (const Failure& refused) {
+      p.screen.MoveTo(18, 21);
       ShowErrorMessage(p.screen, refused);
       return;
     }

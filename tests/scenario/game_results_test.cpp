@@ -3,6 +3,7 @@
 #include "rating/game_results.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -420,7 +421,7 @@ TEST(GameResults, AMemberWithoutAHistoryFileIsRefusedAndTheDialogueGoesOn) {
   s.Type("1").Enter().Type("x");
   EXPECT_FALSE(RunGameResults(s));
   EXPECT_EQ(PointsRow(FrameShowing(s, 18, "Bad File name."), 18),
-            PointsLine(22, "Bad File name. Press any key to continue"));
+            PointsLine(21, "Bad File name. Press any key to continue"));
   EXPECT_EQ(s.TrimmedRow(24), Overlay(Overlay(BoxMiddle(1, 80), 3, "Player #"), 40, "versus"));
   EXPECT_EQ(Pending(s, 1, 1), 20);
   EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
@@ -453,7 +454,7 @@ TEST(GameResults, ANumberBeyondSixteenBitsIsRefusedAndTheDialogueGoesOn) {
   ASSERT_EQ(refusedAt.size(), 2U);
   for (const std::size_t n : refusedAt) EXPECT_EQ(Attribute(s.FrameAtKey(n), 24, 3), 4 + 16 * 2) << n;
   EXPECT_EQ(PointsRow(FrameShowing(s, 18, "Error #"), 18),
-            PointsLine(22, "Error # 6  at line #  2560  Press any key to continue"));
+            PointsLine(21, "Error # 6  at line #  2560  Press any key to continue"));
   EXPECT_EQ(Number(s, 1, field::kClubRating), 1520);
   EXPECT_EQ(Number(s, 1, field::kSpeedGames), 3);
   EXPECT_FLOAT_EQ(Number(s, 1, field::kSpeedPoints), 2);
@@ -465,20 +466,34 @@ TEST(GameResults, ANumberBeyondSixteenBitsIsRefusedAndTheDialogueGoesOn) {
 // written, and the changes gathered before are kept.  (A disk that fills
 // while the lines are appended still ends the command; see the fault tests.)
 TEST(GameResults, AHistoryFileThatCannotBeWrittenRefusesTheGameAndTheDialogueGoesOn) {
-  Scenario s;
-  s.WriteClub(kMembers);
-  s.MakeDirectory("club/Cole.DAT");
-  PlayPair(s, "1", "2", "N");
-  s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
-  PlayPair(s, "1", "3", "N");
-  s.Type("1").Enter().Type("x");
-  EXPECT_FALSE(RunGameResults(s));
-  EXPECT_EQ(PointsRow(FrameShowing(s, 18, "Bad path"), 18), PointsLine(22, "Bad path Press any key to continue"));
-  EXPECT_EQ(s.TrimmedRow(24), Overlay(Overlay(BoxMiddle(1, 80), 3, "Player #"), 40, "versus"));
-  EXPECT_EQ(Pending(s, 1, 1), 20);
-  EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
-  EXPECT_EQ(Number(s, 3, field::kClubGames), 0);
-  EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
+  struct Case {
+    const char* what;
+    void (*prepare)(const std::filesystem::path& file);
+    std::string message;  // inside the frame, the longest too
+  };
+  const Case cases[] = {
+      {"a directory in its place", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+       "Bad path Press any key to continue"},
+      {"a FIFO nobody reads", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       "Error # 68  at line #  2560  Press any key to continue"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.WriteClub(kMembers);
+    c.prepare(s.Root() / "club/Cole.DAT");
+    PlayPair(s, "1", "2", "N");
+    s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
+    PlayPair(s, "1", "3", "N");
+    s.Type("1").Enter().Type("x");
+    EXPECT_FALSE(RunGameResults(s));
+    EXPECT_EQ(PointsRow(FrameShowing(s, 18, c.message.substr(0, 8)), 18), PointsLine(21, c.message));
+    EXPECT_EQ(s.TrimmedRow(24), Overlay(Overlay(BoxMiddle(1, 80), 3, "Player #"), 40, "versus"));
+    EXPECT_EQ(Pending(s, 1, 1), 20);
+    EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
+    EXPECT_EQ(Number(s, 3, field::kClubGames), 0);
+    EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
+  }
 }
 
 // An auto-input file that cannot be read whole is reported in the dialogue:
