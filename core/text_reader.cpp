@@ -10,8 +10,6 @@
 namespace pawnloft {
 namespace {
 
-constexpr char kEndOfText = '\x1a';
-
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // The first CR or LF in [from, end), or end.  Lines are short but many, so

@@ -12,6 +12,8 @@ namespace pawnloft {
 
 // The line end of every text file the program writes.
 inline constexpr char kLineEnd[] = "\r\n";
+// Ctrl-Z, with which old editors closed a text.
+inline constexpr char kEndOfText = '\x1a';
 
 // What a text ending in `tail` (its last few bytes) lacks for a line
 // appended to it to be a line of its own: nothing after a LF, LF after a

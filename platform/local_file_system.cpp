@@ -86,11 +86,16 @@ std::string_view LineEndMissingFrom(const UniqueFd& appendTo, const std::functio
       readStatus.st_ino != status.st_ino) {
     return {};
   }
-  char tail[16] = {};
-  const off_t from = std::max<off_t>(status.st_size - static_cast<off_t>(sizeof tail), 0);
-  const auto length = static_cast<std::size_t>(status.st_size - from);
-  if (::pread(reader.Get(), tail, length, from) != static_cast<ssize_t>(length)) return {};
-  return MissingLineEnd(std::string_view(tail, length));
+  // Far enough back to reach past the closing Ctrl-Zs, of which old editors
+  // wrote up to a whole block.
+  std::string tail;
+  for (off_t window = 16;; window *= 2) {
+    const off_t from = std::max<off_t>(status.st_size - window, 0);
+    tail.resize(static_cast<std::size_t>(status.st_size - from));
+    if (::pread(reader.Get(), tail.data(), tail.size(), from) != static_cast<ssize_t>(tail.size())) return {};
+    if (from == 0 || tail.find_first_not_of(kEndOfText) != std::string::npos) break;
+  }
+  return MissingLineEnd(tail);
 }
 
 // Whether the two files' directories are one, however they are spelt.

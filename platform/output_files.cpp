@@ -49,10 +49,12 @@ class InPlaceFile final : public OutputFile {
 };
 
 // Appended lines only count whole: a write that fails (a full disk) cuts the
-// file back to the length it had when it was opened, so no torn line runs
-// into the next one appended.  That length is only worked out then, from
-// what this append got onto the file, so a sound append costs nothing for it.
-// A file the append made is removed again when nothing of it is left.
+// file back to the length it had before this append's own bytes, so no torn
+// line runs into the next one appended; the line end that an unended last
+// line got first stays, since it mends the file.  That length is only worked
+// out then, from what this append got onto the file, so a sound append costs
+// nothing for it.  A file the append made is removed again when nothing of it
+// is left.
 class AppendFile final : public OutputFile {
  public:
   AppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd)

@@ -214,6 +214,10 @@ TEST_F(LocalFiles, AnAppendEndsALastLineLeftUnended) {
       {"\x1a", "\x1ax\r\nx\r\n"},
       {"a\r\n\x1a\x1a", "a\r\n\x1a\x1ax\r\nx\r\n"},
       {"a\x1a\x1a", "a\x1a\x1a\r\nx\r\nx\r\n"},
+      // Closed with a whole block of Ctrl-Zs, longer than a first look back.
+      {"a" + std::string(127, '\x1a'), "a" + std::string(127, '\x1a') + "\r\nx\r\nx\r\n"},
+      {"a\r\n" + std::string(127, '\x1a'), "a\r\n" + std::string(127, '\x1a') + "x\r\nx\r\n"},
+      {std::string(40, '\x1a'), std::string(40, '\x1a') + "x\r\nx\r\n"},
       {"", "x\r\nx\r\n"},
   };
   for (const Case& c : cases) {
