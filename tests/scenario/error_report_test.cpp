@@ -65,6 +65,21 @@ TEST(ErrorReport, AKeyLeadsBackToTheMainMenuWithNothingLeftOpenOrWritten) {
   EXPECT_FALSE(s.Exists("nowhere"));
 }
 
+// The main menu takes up the last key of the failed command as it takes up
+// any key left for it: a Q left at a listing's pause asks for the exit.
+TEST(ErrorReport, AQuitLeftByTheFailedCommandLeadsToTheExitQuestion) {
+  Scenario s;
+  s.WriteClub(kOneMember);
+  s.WriteFile("club/Adams.DAT",
+              "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n"
+              "\"12-02-2026\",\" 1\",\"CLUB\"\r\n");  // the second record breaks off
+  s.Enter().Type("P").Type("L").Type("1").Enter().Type("S").Type("Q").Type("x");
+  s.Run();
+  EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 50), "Input past end of file. Press any key to continue");
+  EXPECT_EQ(s.Row(16, 13, 56), "Exit PAWNLOFT.EXE    Version 2.55 (Yes/<N>o)");
+  EXPECT_FALSE(s.Ended());
+}
+
 TEST(ErrorReport, SavingAgainToAnotherDirectoryWorksAfterAFailedSave) {
   Scenario s;
   s.MakeDirectory("other");
