@@ -36,11 +36,9 @@ int UniqueFd::Close() {
 
 int OpenPath(const std::string& path, int flags, unsigned mode) {
   for (;;) {
-    // Once the program is to end no open that might wait is started: it
-    // might wait forever, and the callers may try another way to the same
-    // file.  One that cannot wait still goes ahead, so that the second line
-    // of a game posted as the signal came is appended like the first.
-    if ((flags & O_NONBLOCK) == 0 && EndSignalPending()) {
+    // Once the program is to end no open is started: it might wait forever,
+    // and the callers may try another way to the same file.
+    if (EndSignalPending()) {
       errno = EINTR;
       return -1;
     }

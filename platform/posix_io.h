@@ -30,8 +30,8 @@ class UniqueFd {
 };
 
 // Opens `path`, retrying after an interrupting signal; -1 with errno set on
-// failure, and EINTR for an open that might wait (one without O_NONBLOCK)
-// once a signal asks the program to end (platform/end_signal.h).
+// failure, and EINTR once a signal asks the program to end
+// (platform/end_signal.h).
 int OpenPath(const std::string& path, int flags, unsigned mode = 0);
 
 // Writes every byte; 0, or the errno of the failure.  A pipe whose reader

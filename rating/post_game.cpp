@@ -145,10 +145,8 @@ void PostGame(Program& p) {
     PendingChange(second, kind) = posting.second.pending;
 
     const float total = game.share1 + game.share2;
-    p.CurrentMember = game.player1;
-    AppendGameRecord(p, game.share1 / total, game.player2, game.change1);
-    p.CurrentMember = game.player2;
-    AppendGameRecord(p, game.share2 / total, game.player1, game.change2);
+    AppendGameRecords(p, {game.player1, game.share1 / total, game.change1},
+                      {game.player2, game.share2 / total, game.change2});
   });
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <memory>
 #include <string_view>
 
 #include "club/member_file_name.h"
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
+#include "core/text.h"
 
 namespace pawnloft {
 namespace {
@@ -39,6 +41,30 @@ std::int16_t ReadWholeNumber(TextReader& reader) { return ToInteger16(LeadingNum
 
 std::int16_t RatingOf(const Member& member, int gameKind) {
   return ToInteger16(member.number[static_cast<std::size_t>(rating_kind::RatingField(gameKind))]);
+}
+
+// CurrentMember's history file name, in RecordFileName; failure 64 for one
+// outside the history files.
+const std::string& CheckedRecordFileName(Program& p) {
+  MemberFileName(p);
+  CheckRecordFileName(p);
+  return p.RecordFileName;
+}
+
+// CurrentMember's record of a game against `opponent`, with its line end.
+std::string RecordLine(const Program& p, float share, int opponent, std::int16_t change) {
+  const Member& member = p.MemberTable[p.CurrentMember];
+  const Member& other = p.MemberTable[opponent];
+  const GameRecord record{.date = p.ClubInfo.date,
+                          .result = ResultText(share, p.GameTypeWord == "SPEED"),
+                          .type = p.GameTypeWord,
+                          .rating = RatingOf(member, p.GameKind),
+                          .opponent = other.Name(),
+                          .opponentRating = RatingOf(other, p.GameKind),
+                          .points = change};
+  std::string line = FormatGameRecord(record);
+  line += kLineEnd;
+  return line;
 }
 
 }  // namespace
@@ -81,21 +107,34 @@ GameRecord ReadGameRecord(TextReader& reader) {
 
 void AppendGameRecord(Program& p, float share, int opponent, std::int16_t change) {
   InSection(kAppendGameRecordCode, [&] {
-    MemberFileName(p);
-    CheckRecordFileName(p);
-    const Member& member = p.MemberTable[p.CurrentMember];
-    const Member& other = p.MemberTable[opponent];
-    const GameRecord record{.date = p.ClubInfo.date,
-                            .result = ResultText(share, p.GameTypeWord == "SPEED"),
-                            .type = p.GameTypeWord,
-                            .rating = RatingOf(member, p.GameKind),
-                            .opponent = other.Name(),
-                            .opponentRating = RatingOf(other, p.GameKind),
-                            .points = change};
+    CheckedRecordFileName(p);
     auto file = p.services.files.OpenForAppend(p.RecordFileName);
-    std::string line = FormatGameRecord(record);
-    file->Write(line += kLineEnd);
+    file->Write(RecordLine(p, share, opponent, change));
     file->Close();
+  });
+}
+
+void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecordSide& second) {
+  InSection(kAppendGameRecordCode, [&] {
+    p.CurrentMember = first.member;
+    const std::string firstFile = CheckedRecordFileName(p);
+    const std::string firstLine = RecordLine(p, first.share, second.member, first.change);
+    p.CurrentMember = second.member;
+    const std::string& secondFile = CheckedRecordFileName(p);
+    const std::string secondLine = RecordLine(p, second.share, first.member, second.change);
+    const std::unique_ptr<platform::OutputFile> firstOut = p.services.files.OpenForAppend(firstFile);
+    // One file, whatever the letter case asked for: one append, so that a
+    // line end its last line lacks is written once.
+    if (UpperCase(firstFile) == UpperCase(secondFile)) {
+      firstOut->Write(firstLine + secondLine);
+      firstOut->Close();
+      return;
+    }
+    const std::unique_ptr<platform::OutputFile> secondOut = p.services.files.OpenForAppend(secondFile);
+    firstOut->Write(firstLine);
+    firstOut->Close();
+    secondOut->Write(secondLine);
+    secondOut->Close();
   });
 }
 

@@ -43,4 +43,19 @@ GameRecord ReadGameRecord(TextReader& reader);
 // member whose file name would not be a history file of the data directory.
 void AppendGameRecord(Program& p, float share, int opponent, std::int16_t change);
 
+// One player's side of a game: the member, the member's share and change.
+struct GameRecordSide {
+  std::int16_t member;
+  float share;
+  std::int16_t change;
+};
+
+// The records of one game in both players' history files, as AppendGameRecord
+// writes them, each against the other player.  Both files are open before
+// either line is written, so that a second file that will not open (the
+// program told to end meanwhile, say) leaves neither line written; players
+// who share a file get both lines in one append.  CurrentMember is left at
+// the second player.
+void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecordSide& second);
+
 }  // namespace pawnloft

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "core/failure.h"
 #include "support/failures.h"
+#include "support/local_program.h"
 #include "support/memory_file_system.h"
+#include "support/temporary_directory.h"
 
 namespace pawnloft {
 namespace {
@@ -203,6 +207,48 @@ TEST_F(AppendGameRecordTest, RefusesAFileNameOutsideTheHistoryFiles) {
     }
   }
   EXPECT_TRUE(system.files.files.empty());
+}
+
+// Both players of a game, on disk: the files are open before either line is
+// written, and one file the two share gets its unended last line ended once.
+class AppendGameRecordsOnDisk : public testing::Test {
+ protected:
+  AppendGameRecordsOnDisk() {
+    p.DataDirectory = dir.Path().string() + "/";
+    p.ClubInfo = {"Knight Riders", "01-10-1989", 3};
+    const char* names[] = {"Smith, John", "Jones, Mary", "Smith, Jane"};
+    for (int i = 1; i <= 3; ++i) {
+      p.MemberTable[i].text[field::kName] = names[i - 1];
+      p.MemberTable[i].number[field::kClubRating] = 1500;
+    }
+    p.GameKind = rating_kind::kClub;
+    p.GameTypeWord = "CLUB";
+  }
+
+  testing_support::TemporaryDirectory dir;
+  testing_support::LocalProgram local;
+  Program& p = local.program;
+};
+
+TEST_F(AppendGameRecordsOnDisk, PlayersSharingAFileGetTheirLinesInOneAppend) {
+  dir.WriteFile("Smith.DAT", "\"12-31-1988\"");  // its last line unended
+  AppendGameRecords(p, {1, 1, 16}, {3, 0, -16});
+  EXPECT_EQ(dir.ReadFile("Smith.DAT"),
+            "\"12-31-1988\"\r\n"
+            "\"01-10-1989\",\" 1\",\"CLUB\",1500,\"Smith, Jane\",1500,16\r\n"
+            "\"01-10-1989\",\" 0\",\"CLUB\",1500,\"Smith, John\",1500,-16\r\n");
+  EXPECT_EQ(p.CurrentMember, 3);
+}
+
+TEST_F(AppendGameRecordsOnDisk, ASecondFileThatWillNotOpenLeavesBothUnwritten) {
+  dir.WriteFile("Smith.DAT", "\"12-31-1988\"");
+  std::filesystem::create_directory(dir / "Jones.DAT");
+  const std::optional<Failure> failure =
+      testing_support::FailureOf([&] { AppendGameRecords(p, {1, 1, 16}, {2, 0, -16}); });
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->ErrorNumber(), error::kPathFileAccessError);
+  EXPECT_EQ(failure->Location(), 2750);
+  EXPECT_EQ(dir.ReadFile("Smith.DAT"), "\"12-31-1988\"");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/terminal_signals.h"
 #include "support/child_run.h"
 #include "support/temporary_directory.h"
 
@@ -57,36 +56,6 @@ TEST(WriteAll, FailedWritesComeBackAsErrorsWithoutEndingTheProgram) {
                 sigset_t pending;
                 sigpending(&pending);
                 return sigismember(&pending, c.signalNumber) ? 253 : result;
-              }),
-              c.expected)
-        << c.what;
-  }
-}
-
-// Once the program is to end, an open that might wait is not started, and
-// one that cannot wait still is: each runs in a child, where the end signal
-// stays noted.
-TEST(OpenPath, OnceTheProgramIsToEndOnlyOpensThatCannotWaitAreMade) {
-  testing_support::TemporaryDirectory dir;
-  dir.WriteFile("history.dat", "");
-  const std::string file = dir / "history.dat";
-  struct Case {
-    const char* what;
-    int flags;
-    int expected;  // 0 for an open made, else its errno
-  };
-  const Case cases[] = {
-      {"an append that cannot wait", O_WRONLY | O_APPEND | O_NONBLOCK, 0},
-      {"a read that cannot wait", O_RDONLY | O_NONBLOCK, 0},
-      {"an open that might wait", O_WRONLY, EINTR},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ExitCodeInChild([&] {
-                const UniqueFd terminal(::open("/dev/null", O_RDWR));
-                const TerminalSignals signals(terminal.Get(), terminal.Get(), termios{}, "");
-                ::raise(SIGTERM);
-                const UniqueFd fd(OpenPath(file, c.flags));
-                return fd ? 0 : errno;
               }),
               c.expected)
         << c.what;
