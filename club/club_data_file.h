@@ -11,7 +11,8 @@ namespace pawnloft {
 // Reads the club data file of `directory` into ClubInfo and the members' text
 // and number fields, and makes `directory` the DataDirectory.  When the file
 // or its directory is missing, the user is asked for another directory or a
-// new club is created (RecoverMissingClubData), and the load starts again.
+// new club is created (RecoverMissingClubData), and the load starts again
+// from the directory chosen there.
 // A load that fails before it takes anything from a file leaves the club and
 // DataDirectory as they were.
 void LoadClubData(Program& p, const std::string& directory);

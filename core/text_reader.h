@@ -18,7 +18,8 @@ inline constexpr char kEndOfText = '\x1a';
 // What a text ending in `tail` (its last few bytes) lacks for a line
 // appended to it to be a line of its own: nothing after a LF, LF after a
 // lone CR, else CR LF.  Closing Ctrl-Zs, which the reader passes over, are
-// looked behind.
+// looked behind.  The answer is a view of a string literal, never of `tail`,
+// so it may be kept.
 std::string_view MissingLineEnd(std::string_view tail);
 
 class TextReader {

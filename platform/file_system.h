@@ -26,9 +26,11 @@ class FileSystem {
   virtual std::string ReadFile(const std::string& path) = 0;
   // Empties an existing file.
   virtual std::unique_ptr<OutputFile> OpenForOutput(const std::string& path) = 0;
-  // Creates a missing file, and ends the last line of one that ends inside
-  // a line, so that what is appended starts a line.  An append that fails
-  // leaves the file as long as it was (with that line ended).
+  // Creates a missing file.  The first bytes appended to one whose last line
+  // is unended end that line first, so that what is appended starts a line;
+  // opening and closing without writing changes nothing (a file made for it
+  // goes again).  An append that fails leaves the file as long as it was
+  // (with that line ended).
   virtual std::unique_ptr<OutputFile> OpenForAppend(const std::string& path) = 0;
   // Writes beside the file and renames over it at Close: a failure never
   // leaves a damaged or half-written file behind.

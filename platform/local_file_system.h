@@ -33,11 +33,13 @@ class LocalFileSystem : public FileSystem {
                                   const std::function<int()>& openToRead);
 
   PathResolver paths_;
-  // The paths appended to since the program last changed files otherwise,
-  // let the user's shell run or was stopped: their last line is one the
-  // program wrote whole, so only the first append to each looks at the
-  // file's end.  Like the kept listings, it trusts that nobody else writes
-  // the files meanwhile.
+  // The paths whose end was found sound (or that were made empty) since the
+  // program last changed files otherwise, let the user's shell run or was
+  // stopped: their last line is one the program wrote whole, so the next
+  // appends to them do not look at the file's end again.  A file whose line
+  // end is still to be written is looked at again at its next open.  Like
+  // the kept listings, this trusts that nobody else writes the files
+  // meanwhile.
   std::unordered_set<std::string> appendedTo_;
   unsigned timesContinued_ = 0;
 };

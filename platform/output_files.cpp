@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/failure.h"
 #include "platform/buffered_writer.h"
@@ -71,11 +72,15 @@ class AppendFile final : public OutputFile {
 
   void Write(std::string_view bytes) override {
     RequireOpen();
-    if (!lineEnd_.empty()) {
-      if (const int error = WriteAll(writer_.Descriptor(), lineEnd_); error != 0) FailFile(error);
-      lineEnd_ = {};
-    }
-    TakeBackOnFailure([&] { writer_.Write(bytes); });
+    if (bytes.empty()) return;
+    TakeBackOnFailure([&] {
+      // Written on its own, so that a take-back leaves it (or the part of
+      // it that fitted, which the next append completes).
+      if (const std::string_view lineEnd = std::exchange(lineEnd_, {}); !lineEnd.empty()) {
+        if (const int error = WriteAll(writer_.Descriptor(), lineEnd); error != 0) FailFile(error);
+      }
+      writer_.Write(bytes);
+    });
   }
 
   void Close() override {

@@ -19,7 +19,8 @@ namespace pawnloft::platform {
 class PathResolver {
  public:
   // A file that may or may not exist yet; every directory on the way must
-  // exist (else failure 76).  An empty name is failure 64.
+  // exist (else failure 76), and a path ending in a separator, which names a
+  // directory, is failure 76 too.  An empty name is failure 64.
   std::string File(std::string_view path);
   // A directory that must exist (else failure 76); "" is the current one.
   std::string Directory(std::string_view path);

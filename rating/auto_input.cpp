@@ -64,9 +64,10 @@ FileGame ReadGame(const MemberNameFinder& names, TextReader& reader) {
   return game;
 }
 
-// Every history file the games go to opens for appending, once each: one
-// that cannot (read-only, a directory, a FIFO nobody reads) is found before
-// the first game is posted rather than half way through the file.
+// Every history file the games go to opens for appending, once for each
+// member: one that cannot (read-only, a directory, a FIFO nobody reads) is
+// found before the first game is posted rather than half way through the
+// file.
 void CheckHistoriesOpen(Program& p, const std::vector<FileGame>& games) {
   std::unordered_set<std::int16_t> checked;
   for (const FileGame& game : games) {

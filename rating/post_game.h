@@ -22,7 +22,8 @@ void CheckHistoryFileOpens(Program& p, std::int16_t member);
 
 // The failure PostGame would refuse the result in p.game with (a history
 // file refused or not opening, a number beyond 16 bits), raised before
-// anything changes.  A disk that fills meanwhile can still stop the posting.
+// anything of the club changes (only CurrentMember and RecordFileName are
+// set).  A disk that fills meanwhile can still stop the posting.
 void CheckPosting(Program& p);
 
 // Posts the result in p.game (players, shares, game count) for GameKind:

@@ -343,6 +343,19 @@ TEST(DamagedClubFile, ARecallRefusedAsAWholeKeepsTheDirectoryOfTheClub) {
       EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), *c.file);
     }
   }
+
+  // The same after the recovery's question: a directory without a club
+  // file, and then one whose file is refused.
+  Scenario s;
+  s.WriteClub(kTwoMembers);
+  s.MakeDirectory("empty");
+  s.MakeDirectory("other");
+  s.WriteFile("other/pawnloft.dat", "Big Club\r\n11-11-2026\r\n 501 \r\n");
+  s.Type("empty\\").Enter().Type("other\\").Enter();
+  EXPECT_EQ(ErrorNumberOf([&] { s.RunCommand(RecallWindow); }), error::kSubscriptOutOfRange);
+  EXPECT_EQ(s.program().DataDirectory, "CLUB/");
+  EXPECT_EQ(s.program().ClubInfo.name, "Knight Riders");
+  EXPECT_EQ(s.FilesIn("empty"), std::set<std::string>{});
 }
 
 // A club file that breaks off leaves none of the club loaded before among its

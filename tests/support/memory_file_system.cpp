@@ -19,6 +19,7 @@ class MemoryOutputFile : public platform::OutputFile {
       : fileSystem_(fileSystem), path_(std::move(path)), kind_(kind) {}
 
   void Write(std::string_view bytes) override {
+    if (bytes.empty()) return;
     if (kind_ == Kind::kReplacement) {
       pending_ += bytes;
     } else {
@@ -27,7 +28,7 @@ class MemoryOutputFile : public platform::OutputFile {
       if (!written_) contents += MissingLineEnd(contents);
       contents += bytes;
     }
-    written_ = written_ || !bytes.empty();
+    written_ = true;
   }
   void Close() override {
     if (kind_ == Kind::kReplacement) fileSystem_.files[path_] = pending_;

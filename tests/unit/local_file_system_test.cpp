@@ -275,6 +275,13 @@ TEST_F(LocalFiles, ALineEndedForAFailedAppendStaysEnded) {
   EXPECT_EQ(ErrorUnderFileSizeLimit(4, [&] { Write(files.OpenForAppend(At("SMITH.DAT")), "long line\r\n"); }),
             error::kDiskFull);
   EXPECT_EQ(dir.ReadFile("smith.dat"), "a\r\n");
+  // Room for the CR only: the next append adds the LF, and only that.
+  dir.WriteFile("brown.dat", "a");
+  EXPECT_EQ(ErrorUnderFileSizeLimit(2, [&] { Write(files.OpenForAppend(At("BROWN.DAT")), "x\r\n"); }),
+            error::kDiskFull);
+  EXPECT_EQ(dir.ReadFile("brown.dat"), "a\r");
+  Write(files.OpenForAppend(At("BROWN.DAT")), "x\r\n");
+  EXPECT_EQ(dir.ReadFile("brown.dat"), "a\r\nx\r\n");
 }
 
 // Short pieces are gathered and long ones written at once; the file holds
