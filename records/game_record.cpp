@@ -107,8 +107,7 @@ GameRecord ReadGameRecord(TextReader& reader) {
 
 void AppendGameRecord(Program& p, float share, int opponent, std::int16_t change) {
   InSection(kAppendGameRecordCode, [&] {
-    CheckedRecordFileName(p);
-    auto file = p.services.files.OpenForAppend(p.RecordFileName);
+    auto file = p.services.files.OpenForAppend(CheckedRecordFileName(p));
     file->Write(RecordLine(p, share, opponent, change));
     file->Close();
   });
