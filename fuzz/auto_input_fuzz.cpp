@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/failure.h"
 #include "core/text_reader.h"
 #include "fuzz_check.h"
 #include "fuzz_program.h"
@@ -86,10 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // AUTO as the first player, the file name as offered, normal games.
   run.console.Type("AUTO\r\rN");
   run.console.Type(std::string(kSpareKeys, 'x'));
+  // No failure ends the command: a game whose change goes beyond 16 bits is
+  // refused on its own, like a bad score.
   try {
     GameResults(run.program);
-  } catch (const Failure&) {
-    // A change beyond 16 bits stops the command; nothing of that game is posted.
   } catch (const platform::ScriptEnded&) {
   }
   FUZZ_REQUIRE(static_cast<float>(HistoryLines(run.files)) == GamesAdded(run.program));

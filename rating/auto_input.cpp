@@ -115,14 +115,26 @@ std::optional<std::vector<FileGame>> ReadGamesOrReport(Program& p) {
   }
 }
 
-void PostFileGame(Program& p, const FileGame& fileGame) {
+void SetFileGame(Program& p, const FileGame& fileGame) {
   GameEntry& game = p.game;
   game.player1 = fileGame.player1;
   game.player2 = fileGame.player2;
   game.firstPoints = game.share1 = ToSingle(*fileGame.score);
   game.secondPoints = game.share2 = 1.0f - game.share1;
   game.gameCount = 1;
-  PostGame(p);
+}
+
+// A rating beyond 16 bits, or a change that takes one there, refuses the one
+// game like a bad score: ending the command would drop the pending changes of
+// the games already posted, and reading the file again would post them twice.
+bool PostingFits(Program& p) {
+  try {
+    CheckPostingFits(p);
+    return true;
+  } catch (const Failure& failure) {
+    if (failure.ErrorNumber() != error::kOverflow) throw;
+    return false;
+  }
 }
 
 }  // namespace
@@ -170,9 +182,13 @@ void RunAutoInput(Program& p) {
     const std::optional<std::vector<FileGame>> games = ReadGamesOrReport(p);
     if (!games) return;
     for (std::size_t i = 0; i < games->size(); ++i) {
-      const std::string refusal = RefusalOf(p, (*games)[i]);
+      std::string refusal = RefusalOf(p, (*games)[i]);
       if (refusal.empty()) {
-        PostFileGame(p, (*games)[i]);
+        SetFileGame(p, (*games)[i]);
+        if (!PostingFits(p)) refusal = "a rating or its change is too large.";
+      }
+      if (refusal.empty()) {
+        PostGame(p);
       } else {
         ShowRefusal(p.screen, static_cast<int>(i + 1), refusal);
       }

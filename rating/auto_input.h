@@ -15,8 +15,9 @@ namespace pawnloft {
 // Asks the file name (AutoInputFileName, kept for the next time) and the game
 // type, then posts every game of the file without showing the changes.  A
 // game that cannot be posted as it stands (a score that is not one number or
-// is below 0, both names finding one member, or a name finding no member) is
-// skipped and named to the user.  The file is read whole and the history
+// is below 0, both names finding one member, a name finding no member, or a
+// rating or change that would go beyond 16 bits) is skipped and named to the
+// user.  The file is read whole and the history
 // file names of its games checked first: a file that cannot be found, ends
 // inside a game or names a history file that would be refused is reported in
 // the dialogue, and none of its games is posted.

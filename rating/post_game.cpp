@@ -109,10 +109,14 @@ void CheckHistoryFileOpens(Program& p, std::int16_t member) {
   p.services.files.OpenForAppend(p.RecordFileName)->Close();
 }
 
+void CheckPostingFits(Program& p) {
+  InSection(kPostGameCode, [&] { WorkOutPosting(p); });
+}
+
 void CheckPosting(Program& p) {
   InSection(kPostGameCode, [&] {
     CheckHistoryFiles(p, p.game.player1, p.game.player2);
-    WorkOutPosting(p);
+    CheckPostingFits(p);
     for (const std::int16_t member : {p.game.player1, p.game.player2}) CheckHistoryFileOpens(p, member);
   });
 }

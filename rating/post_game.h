@@ -20,6 +20,10 @@ void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second
 // file made only for this is removed again.
 void CheckHistoryFileOpens(Program& p, std::int16_t member);
 
+// Failure 6, with nothing changed, when a number that posting the result in
+// p.game gives would not fit (a rating or a change beyond 16 bits).
+void CheckPostingFits(Program& p);
+
 // The failure PostGame would refuse the result in p.game with (a history
 // file refused or not opening, a number beyond 16 bits), raised before
 // anything of the club changes (only CurrentMember and RecordFileName are

@@ -396,6 +396,30 @@ TEST(GameResults, AutoInputRefusesAGameWithoutTwoMembers) {
   EXPECT_EQ(s.program().MemberTable[2].number, (std::array<float, 7>{}));
 }
 
+// A game whose rating change would go beyond 16 bits is refused on its own:
+// the games before and after it are posted and keep their pending changes.
+TEST(GameResults, AutoInputRefusesAGameWhoseRatingIsOutOfRange) {
+  Scenario s;
+  std::vector<MemberLines> members = kMembers;
+  members[2].numbers[0] = 40000;  // Cole's club rating
+  s.WriteClub(members);
+  s.WriteFile("games.txt", "Adams\r\nBrown\r\n1\r\nCole\r\nAdams\r\n1\r\nAdams\r\nBrown\r\n.5\r\n");
+  s.Type("AUTO").Enter().Type("games.txt").Enter().Type("N").Type("x");
+  s.Enter().Type("S");
+  EXPECT_FALSE(RunGameResults(s));
+  ASSERT_EQ(s.Console().KeysLeft(), 0U);
+
+  const platform::Frame refused = FrameShowing(s, 19, "Game 2 of the file not posted:");
+  EXPECT_EQ(RowText(refused, 20, 10, 70), Overlay(BoxMiddle(10, 70), 3, "a rating or its change is too large."));
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"),
+            "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n"
+            "\"12-01-2026\",\" .5\",\"CLUB\",1500,\"Brown, Bob\",1600,4\r\n");
+  EXPECT_FALSE(s.Exists("club/Cole.DAT"));
+  EXPECT_EQ(Number(s, 1, field::kClubRating), 1524);
+  EXPECT_EQ(Number(s, 1, field::kClubGames), 11);
+  EXPECT_EQ(Number(s, 3, field::kClubGames), 0);
+}
+
 // A results file written by an editor here is UTF-8; its names find the
 // members whose names are held in CP437.
 TEST(GameResults, AutoInputReadsAResultsFileInUtf8) {
