@@ -1,6 +1,7 @@
 #include "platform/child_process.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,10 +15,10 @@ namespace pawnloft::platform {
 
 namespace {
 
-// Between fork and exec only async-signal-safe calls are made.
+// Between fork and exec only async-signal-safe calls are made.  Signals
+// come in blocked, so that none reaches the program's handlers in the child
+// before they are reset to their defaults.
 [[noreturn]] void RunChild(const ChildStart& start, char* const* argv, int quietFd, int reportFd) {
-  // Before the signals get their defaults: a Ctrl+Z typed in between would
-  // stop the child in our group otherwise.
   bool ready = !start.ownProcessGroup || setpgid(0, 0) == 0;
   struct sigaction defaults = {};
   defaults.sa_handler = SIG_DFL;
@@ -60,9 +61,15 @@ StartedChild StartChild(const ChildStart& start) {
   UniqueFd reportRead(report[0]);
   UniqueFd reportWrite(report[1]);
 
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
   const pid_t child = fork();
-  if (child < 0) return {.startError = errno};
   if (child == 0) RunChild(start, argv.data(), quiet.Get(), reportWrite.Get());
+  const int forkError = errno;
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (child < 0) return {.startError = forkError};
 
   reportWrite.Close();
   int childError = 0;

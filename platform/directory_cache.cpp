@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "core/text.h"
+#include "platform/posix_io.h"
 
 namespace pawnloft::platform {
 namespace {
@@ -18,19 +19,16 @@ bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_se
 
 // 0, or the errno that stopped the directory from being read whole.
 int ReadListing(const std::string& directory, std::unordered_map<std::string, std::string>& byFoldedName) {
-  DIR* stream = ::opendir(directory.c_str());
-  if (stream == nullptr) return errno;
+  const DirectoryStream stream(directory);
+  if (!stream) return errno;
   for (;;) {
     errno = 0;
-    const dirent* entry = ::readdir(stream);
-    if (entry == nullptr) break;
+    const dirent* entry = ::readdir(stream.Get());
+    if (entry == nullptr) return errno;
     const std::string name = entry->d_name;
     auto [slot, inserted] = byFoldedName.try_emplace(UpperCase(name), name);
     if (!inserted && name < slot->second) slot->second = name;
   }
-  const int error = errno;
-  ::closedir(stream);
-  return error;
 }
 
 }  // namespace

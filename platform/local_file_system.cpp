@@ -46,18 +46,6 @@ struct stat StatusOf(const UniqueFd& fd) {
   return status;
 }
 
-// Closes a directory stream on every way out.
-struct DirectoryStream {
-  explicit DirectoryStream(const std::string& path) : stream(::opendir(path.c_str())) {
-    if (stream == nullptr) FailFile(errno);
-  }
-  ~DirectoryStream() { ::closedir(stream); }
-  DirectoryStream(const DirectoryStream&) = delete;
-  DirectoryStream& operator=(const DirectoryStream&) = delete;
-
-  DIR* stream;
-};
-
 // Reads `from` to its end and hands every piece read to `write`.
 template <typename Write>
 void CopyBytes(int from, Write&& write) {
@@ -176,15 +164,16 @@ void LocalFileSystem::RemoveFile(const std::string& path) {
 
 std::vector<std::string> LocalFileSystem::ListFiles(const std::string& directory) {
   const std::string path = paths_.Directory(directory);
-  DirectoryStream listing(path);
+  const DirectoryStream listing(path);
+  if (!listing) FailFile(errno);
   std::vector<std::string> names;
   for (;;) {
     errno = 0;
-    const dirent* entry = ::readdir(listing.stream);
+    const dirent* entry = ::readdir(listing.Get());
     if (entry == nullptr) break;
     struct stat status {};
     // A link counts as what it points to; a dangling one is no file.
-    if (::fstatat(::dirfd(listing.stream), entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode)) continue;
+    if (::fstatat(::dirfd(listing.Get()), entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode)) continue;
     // A name with characters CP437 lacks, or bytes that are no UTF-8, would
     // lead back to another file or none: the program cannot name that file.
     std::string name = Utf8ToCp437(entry->d_name);

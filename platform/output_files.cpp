@@ -223,6 +223,8 @@ std::string LinkTarget(const std::string& path) {
   std::string leadsTo(PATH_MAX, '\0');
   const ssize_t length = ::readlink(path.c_str(), leadsTo.data(), leadsTo.size());
   if (length < 0) FailFile(errno);
+  // A target that fills the buffer may have been cut short.
+  if (static_cast<std::size_t>(length) >= leadsTo.size()) FailFile(ENAMETOOLONG);
   leadsTo.resize(static_cast<std::size_t>(length));
   return leadsTo.starts_with('/') ? leadsTo : ParentOf(path) + "/" + leadsTo;
 }

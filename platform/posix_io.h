@@ -1,6 +1,8 @@
-// Small helpers over the system's file descriptors.  They hand back errno
+// Small helpers over the system's file descriptors and directory streams.  They hand back errno
 // values; the callers decide which error numbers those become.
 #pragma once
+
+#include <dirent.h>
 
 #include <cstddef>
 #include <string>
@@ -27,6 +29,24 @@ class UniqueFd {
 
  private:
   int fd_ = -1;
+};
+
+// Owns one open directory stream and closes it when dropped.  Empty, with
+// errno set, when the directory did not open.
+class DirectoryStream {
+ public:
+  explicit DirectoryStream(const std::string& path) : stream_(::opendir(path.c_str())) {}
+  DirectoryStream(const DirectoryStream&) = delete;
+  DirectoryStream& operator=(const DirectoryStream&) = delete;
+  ~DirectoryStream() {
+    if (stream_ != nullptr) ::closedir(stream_);
+  }
+
+  DIR* Get() const { return stream_; }
+  explicit operator bool() const { return stream_ != nullptr; }
+
+ private:
+  DIR* stream_;
 };
 
 // Opens `path`, retrying after an interrupting signal; -1 with errno set on

@@ -44,22 +44,25 @@ void TerminalConsole::Send(std::string_view bytes) const {
   WriteAll(output_, bytes);
 }
 
+// The signal handlers are told the terminal is the program's before it is
+// changed, and the user's only once it is given back, so that a Ctrl+Z in
+// between is noted for later rather than stopping with the terminal raw.
 void TerminalConsole::TakeOver() {
+  signals_->SetHandedOver(false);
   const termios raw = RawMode(saved_);
   tcsetattr(input_, TCSANOW, &raw);
   Send(TakeOverSequence());
   writer_.Invalidate();
   noticeShownFor_.reset();
   takenOver_ = true;
-  signals_->SetHandedOver(false);
 }
 
 void TerminalConsole::GiveBack() {
   if (!takenOver_) return;
-  signals_->SetHandedOver(true);
   takenOver_ = false;
   Send(GiveBackSequence());
   tcsetattr(input_, TCSANOW, &saved_);
+  signals_->SetHandedOver(true);
 }
 
 void TerminalConsole::Bell() {
