@@ -25,9 +25,12 @@ void AppendGameRecords(benchmark::State& state) {
   Program& p = Club().local.program;
   SettleDisk();
   for (auto _ : state) {
-    for (int append = 0; append < kAppends; ++append) {
-      p.CurrentMember = static_cast<std::int16_t>(MemberOfAppend(append));
-      AppendGameRecord(p, append % 2 == 0 ? 1.0f : 0.5f, OpponentOfAppend(append), static_cast<std::int16_t>(append % 40 - 20));
+    for (int game = 0; game < kBenchGames; ++game) {
+      const float share = game % 2 == 0 ? 1.0f : 0.5f;
+      const auto change = static_cast<std::int16_t>(game % 40 - 20);
+      AppendGameRecords(p, {static_cast<std::int16_t>(MemberOfAppend(2 * game)), share, change},
+                        {static_cast<std::int16_t>(MemberOfAppend(2 * game + 1)), 1.0f - share,
+                         static_cast<std::int16_t>(-change)});
     }
   }
   state.SetItemsProcessed(state.iterations() * kAppends);

@@ -105,14 +105,6 @@ GameRecord ReadGameRecord(TextReader& reader) {
   return record;
 }
 
-void AppendGameRecord(Program& p, float share, int opponent, std::int16_t change) {
-  InSection(kAppendGameRecordCode, [&] {
-    auto file = p.services.files.OpenForAppend(CheckedRecordFileName(p));
-    file->Write(RecordLine(p, share, opponent, change));
-    file->Close();
-  });
-}
-
 void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecordSide& second) {
   InSection(kAppendGameRecordCode, [&] {
     p.CurrentMember = first.member;

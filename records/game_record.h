@@ -36,13 +36,6 @@ std::string FormatGameRecord(const GameRecord& record);
 // numbers (failure 6 beyond 16 bits); a record that ends early is failure 62.
 GameRecord ReadGameRecord(TextReader& reader);
 
-// Appends the record of one game to CurrentMember's history file, creating
-// the file for the member's first game: the club date, the Res text of
-// `share`, GameTypeWord, both players' ratings of GameKind as they stand, the
-// name of member `opponent` and the member's `change`.  Failure 64 for a
-// member whose file name would not be a history file of the data directory.
-void AppendGameRecord(Program& p, float share, int opponent, std::int16_t change);
-
 // One player's side of a game: the member, the member's share and change.
 struct GameRecordSide {
   std::int16_t member;
@@ -50,12 +43,16 @@ struct GameRecordSide {
   std::int16_t change;
 };
 
-// The records of one game in both players' history files, as AppendGameRecord
-// writes them, each against the other player.  Both files are open before
-// either line is written, so that a second file that will not open (the
-// program told to end meanwhile, say) leaves neither line written; players
-// who share a file get both lines in one append.  CurrentMember is left at
-// the second player.
+// Appends the record of one game to both players' history files, creating
+// a file for a member's first game.  Each line holds the club date, the Res
+// text of the player's share, GameTypeWord, both players' ratings of
+// GameKind as they stand (the player's first), the other player's name and
+// the player's change.  Both files are open before either line is written,
+// so that a second file that will not open (the program told to end
+// meanwhile, say) leaves neither line written; players who share a file get
+// both lines in one append.  Failure 64, with nothing written, for a member
+// whose file name would not be a history file of the data directory.
+// CurrentMember is left at the second player.
 void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecordSide& second);
 
 }  // namespace pawnloft

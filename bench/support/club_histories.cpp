@@ -31,7 +31,6 @@ int FirstPlayer(int game) { return game % MemberCapacity + 1; }
 int SecondPlayer(int game) { return (game * 7 + 3) % MemberCapacity + 1; }
 
 int MemberOfAppend(int append) { return append % 2 == 0 ? FirstPlayer(append / 2) : SecondPlayer(append / 2); }
-int OpponentOfAppend(int append) { return append % 2 == 0 ? SecondPlayer(append / 2) : FirstPlayer(append / 2); }
 
 ClubWithHistories& SharedClubWithHistories() {
   static ClubWithHistories club;

@@ -28,10 +28,8 @@ int FirstPlayer(int game);
 int SecondPlayer(int game);
 
 // The same games as 20,000 appends, two a game with the first player's
-// first: the member whose history file append `append` goes to, and the
-// opponent it names.  So the bare loop opens the very files the program
-// opens, in the same order.
+// first: the member whose history file append `append` goes to.  So the bare
+// loop opens the very files the program opens, in the same order.
 int MemberOfAppend(int append);
-int OpponentOfAppend(int append);
 
 }  // namespace pawnloft::bench

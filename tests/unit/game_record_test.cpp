@@ -126,9 +126,9 @@ TEST(ReadGameRecord, FailsOnARecordThatEndsEarlyOrANumberBeyondSixteenBits) {
 }
 
 // Three members: two of them share the history file Smith.DAT.
-class AppendGameRecordTest : public testing::Test {
+class AppendGameRecordsTest : public testing::Test {
  protected:
-  AppendGameRecordTest() {
+  AppendGameRecordsTest() {
     AddMember("Smith, John", 1500, 1400);
     AddMember("Jones, Mary", 1600, 1700);
     AddMember("Smith, Jane", 1450, 0);
@@ -149,10 +149,7 @@ class AppendGameRecordTest : public testing::Test {
     p.GameTypeWord = "SPEED";
   }
 
-  void Append(std::int16_t member, float share, int opponent, std::int16_t change) {
-    p.CurrentMember = member;
-    AppendGameRecord(p, share, opponent, change);
-  }
+  void Play(const GameRecordSide& first, const GameRecordSide& second) { AppendGameRecords(p, first, second); }
 
   const std::string& FileOf(const std::string& name) { return system.files.files.at("C:\\CLUB\\" + name); }
 
@@ -160,46 +157,47 @@ class AppendGameRecordTest : public testing::Test {
   Program p{system.services};
 };
 
-TEST_F(AppendGameRecordTest, WritesOneLineEndingInCarriageReturnAndLineFeed) {
-  Append(1, 1, 2, 20);
-  Append(2, 0, 1, -20);
+TEST_F(AppendGameRecordsTest, WritesOneLineEndingInCarriageReturnAndLineFeed) {
+  Play({1, 1, 20}, {2, 0, -20});
   EXPECT_EQ(FileOf("Smith.DAT"), std::string(kClubWinLine) + "\r\n");
   EXPECT_EQ(FileOf("Jones.DAT"), "\"01-10-1989\",\" 0\",\"CLUB\",1600,\"Smith, John\",1500,-20\r\n");
   EXPECT_EQ(p.RecordFileName, "C:\\CLUB\\Jones.DAT");
 }
 
-TEST_F(AppendGameRecordTest, SpeedGamesTakeTheSpeedRatingsAndAPercentage) {
+TEST_F(AppendGameRecordsTest, SpeedGamesTakeTheSpeedRatingsAndAPercentage) {
   PlaySpeed();
-  Append(1, 0.6f, 2, 45);
-  Append(3, 1.0f / 3, 2, -16);
+  Play({1, 0.6f, 45}, {2, 0.4f, -45});
+  Play({3, 1.0f / 3, -16}, {2, 2.0f / 3, 16});
   EXPECT_EQ(FileOf("Smith.DAT"),
             "\"01-10-1989\",\" 60%\",\"SPEED\",1400,\"Jones, Mary\",1700,45\r\n"
             "\"01-10-1989\",\" 33%\",\"SPEED\",0,\"Jones, Mary\",1700,-16\r\n");
+  EXPECT_EQ(FileOf("Jones.DAT"),
+            "\"01-10-1989\",\" 40%\",\"SPEED\",1700,\"Smith, John\",1400,-45\r\n"
+            "\"01-10-1989\",\" 67%\",\"SPEED\",1700,\"Smith, Jane\",0,16\r\n");
 }
 
-TEST_F(AppendGameRecordTest, AClubShareKeepsItsFraction) {
-  Append(2, 2.0f / 3, 1, 2);
+TEST_F(AppendGameRecordsTest, AClubShareKeepsItsFraction) {
+  Play({2, 2.0f / 3, 2}, {1, 1.0f / 3, -2});
   EXPECT_EQ(FileOf("Jones.DAT"), "\"01-10-1989\",\" .6666667\",\"CLUB\",1600,\"Smith, John\",1500,2\r\n");
 }
 
-TEST_F(AppendGameRecordTest, MembersSharingAFileAppendInPostingOrderAfterWhatItHeld) {
+TEST_F(AppendGameRecordsTest, MembersSharingAFileAppendInPostingOrderAfterWhatItHeld) {
   system.files.files["C:\\CLUB\\Smith.DAT"] = "\"12-31-1988\",\" 0\",\"CLUB\",1516,\"Jones, Mary\",1584,-16\r\n";
-  Append(1, 1, 2, 20);
+  Play({1, 1, 20}, {2, 0, -20});
   p.ClubInfo.date = "01-11-1989";
-  Append(3, 0.5f, 1, 0);
-  Append(1, 0, 3, -12);
+  Play({3, 1, 12}, {1, 0, -12});
   EXPECT_EQ(FileOf("Smith.DAT"),
             "\"12-31-1988\",\" 0\",\"CLUB\",1516,\"Jones, Mary\",1584,-16\r\n"
             "\"01-10-1989\",\" 1\",\"CLUB\",1500,\"Jones, Mary\",1600,20\r\n"
-            "\"01-11-1989\",\" .5\",\"CLUB\",1450,\"Smith, John\",1500,0\r\n"
+            "\"01-11-1989\",\" 1\",\"CLUB\",1450,\"Smith, John\",1500,12\r\n"
             "\"01-11-1989\",\" 0\",\"CLUB\",1500,\"Smith, Jane\",1450,-12\r\n");
 }
 
-TEST_F(AppendGameRecordTest, RefusesAFileNameOutsideTheHistoryFiles) {
+TEST_F(AppendGameRecordsTest, RefusesAFileNameOutsideTheHistoryFiles) {
   for (const char* name : {"../../x, y", "club\\PAWNLOFT, Z", "Pawnloft, Pat", "pawnlofty"}) {
     p.MemberTable[3].text[field::kName] = name;
     try {
-      Append(3, 1, 2, 20);
+      Play({2, 0, -20}, {3, 1, 20});
       ADD_FAILURE() << name << " was accepted";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.ErrorNumber(), error::kBadFileName) << name;
