@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/pawnloft.h"
-#include "platform/cp437.h"
+#include "core/cp437.h"
 #include "platform/key_decoder.h"
 #include "platform/local_file_system.h"
 #include "platform/posix_io.h"
@@ -73,7 +73,7 @@ int Run(const std::string& commandTail) {
     platform::SystemClock clock;
     platform::Services services{console, files, printer, shell, clock};
     const auto program = std::make_unique<Program>(services);
-    farewell = RunPawnloft(*program, platform::Utf8ToCp437(commandTail));
+    farewell = RunPawnloft(*program, Utf8ToCp437(commandTail));
   } catch (const platform::EndRequested& request) {
     return request.ExitStatus();
   } catch (const std::exception& problem) {
@@ -81,7 +81,7 @@ int Run(const std::string& commandTail) {
     std::cerr << "pawnloft: " << problem.what() << '\n';
     return 1;
   }
-  for (const std::string& line : farewell) std::cout << platform::Cp437ToUtf8(line) << '\n';
+  for (const std::string& line : farewell) std::cout << Cp437ToUtf8(line) << '\n';
   return 0;
 }
 
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   // The program spells every path in code page 437; a directory named with
   // other characters could only be reached under another name.
   const std::string tail = CommandTail(arguments);
-  if (platform::Cp437ToUtf8(platform::Utf8ToCp437(tail)) != tail) {
+  if (Cp437ToUtf8(Utf8ToCp437(tail)) != tail) {
     std::cerr << "pawnloft: the directory " << tail << " has a name with characters outside code page 437\n";
     return 2;
   }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/control_sequence.h"
-#include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "core/cp437.h"
+#include "core/utf8.h"
 
 namespace pawnloft::platform {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/keys.h"
-#include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "core/cp437.h"
+#include "core/utf8.h"
 
 namespace pawnloft::platform {
 namespace {

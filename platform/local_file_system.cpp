@@ -14,7 +14,7 @@
 #include "core/failure.h"
 #include "core/text_reader.h"
 #include "platform/continue_signal.h"
-#include "platform/cp437.h"
+#include "core/cp437.h"
 #include "platform/end_signal.h"
 #include "platform/os_errors.h"
 #include "platform/output_files.h"

@@ -9,7 +9,7 @@
 
 #include "core/failure.h"
 #include "core/text.h"
-#include "platform/cp437.h"
+#include "core/cp437.h"
 #include "platform/os_errors.h"
 #include "platform/posix_io.h"
 

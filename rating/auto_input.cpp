@@ -13,7 +13,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/text_reader.h"
-#include "platform/cp437.h"
+#include "core/cp437.h"
 #include "rating/post_game.h"
 #include "toolkit/error_message.h"
 #include "toolkit/field_editor.h"
@@ -103,7 +103,7 @@ std::optional<std::vector<FileGame>> ReadGamesOrReport(Program& p) {
     // Reported here, inside the section, so the failure takes its code now.
     return InSection(kAutoInputCode, [&] {
       // Results files are typed by hand, and editors here write UTF-8.
-      return ReadGames(p, platform::TextFileToCp437(p.services.files.ReadFile(p.AutoInputFileName)));
+      return ReadGames(p, TextFileToCp437(p.services.files.ReadFile(p.AutoInputFileName)));
     });
   } catch (const Failure& failure) {
     DrawBox(p.screen, {10, 70, 18, 22, 14, 4});

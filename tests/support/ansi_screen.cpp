@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/utf8.h"
+#include "core/utf8.h"
 
 namespace pawnloft::testing_support {
 namespace {
@@ -76,9 +76,9 @@ void AnsiScreen::Feed(std::string_view bytes) {
       pending_ += c;
       if (pending_[0] != '\x1b') {
         // A UTF-8 character.
-        const auto length = static_cast<std::size_t>(platform::Utf8Length(static_cast<unsigned char>(pending_[0])));
+        const auto length = static_cast<std::size_t>(Utf8Length(static_cast<unsigned char>(pending_[0])));
         if (pending_.size() < length) continue;
-        if (!platform::DecodeUtf8(pending_)) throw std::runtime_error("bad UTF-8 in the output");
+        if (!DecodeUtf8(pending_)) throw std::runtime_error("bad UTF-8 in the output");
         Put(pending_);
         pending_.clear();
         continue;

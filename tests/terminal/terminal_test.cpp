@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "core/cp437.h"
 #include "support/ansi_screen.h"
 #include "support/report_lines.h"
 #include "support/scenario.h"
@@ -25,8 +25,6 @@
 
 namespace pawnloft::testing_support {
 namespace {
-
-using platform::Cp437ToUtf8;
 
 const std::string kClubFile =
     "Riverside Chess Club\r\n03-14-2026\r\n 1 \r\n"

@@ -1,8 +1,8 @@
-#include "platform/cp437.h"
+#include "core/cp437.h"
 
 #include <gtest/gtest.h>
 
-namespace pawnloft::platform {
+namespace pawnloft {
 namespace {
 
 TEST(Cp437, BoxCharactersBecomeDoubleLineGlyphs) {
@@ -44,4 +44,4 @@ TEST(Cp437, ATextFileIsTakenAsUtf8OnlyWhenItAllIs) {
 }
 
 }  // namespace
-}  // namespace pawnloft::platform
+}  // namespace pawnloft

@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "core/cp437.h"
+#include "core/utf8.h"
 #include "support/ansi_screen.h"
 
 namespace pawnloft::platform {

@@ -1,6 +1,6 @@
-#include "platform/utf8.h"
+#include "core/utf8.h"
 
-namespace pawnloft::platform {
+namespace pawnloft {
 
 void AppendUtf8(std::string& out, char32_t codePoint) {
   if (codePoint < 0x80) {
@@ -48,4 +48,4 @@ std::optional<char32_t> DecodeUtf8(std::string_view bytes) {
   return codePoint;
 }
 
-}  // namespace pawnloft::platform
+}  // namespace pawnloft

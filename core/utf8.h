@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace pawnloft::platform {
+namespace pawnloft {
 
 void AppendUtf8(std::string& out, char32_t codePoint);
 
@@ -20,4 +20,4 @@ inline bool IsUtf8Continuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80
 // character: over-long forms, surrogates and values beyond U+10FFFF are not.
 std::optional<char32_t> DecodeUtf8(std::string_view bytes);
 
-}  // namespace pawnloft::platform
+}  // namespace pawnloft

@@ -1,13 +1,13 @@
-#include "platform/cp437.h"
+#include "core/cp437.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/utf8.h"
+#include "core/utf8.h"
 
-namespace pawnloft::platform {
+namespace pawnloft {
 namespace {
 
 // Unicode code point of every CP437 code as the console shows it; codes 1..31
@@ -53,13 +53,13 @@ char32_t Cp437ToUnicode(std::uint8_t code) { return kCodePoints[code]; }
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);
-  static const auto* const reverse = [] {
-    auto* map = new std::unordered_map<char32_t, std::uint8_t>;
-    for (int code = 255; code >= 128; --code) (*map)[kCodePoints[static_cast<std::size_t>(code)]] = static_cast<std::uint8_t>(code);
+  static const std::unordered_map<char32_t, std::uint8_t> reverse = [] {
+    std::unordered_map<char32_t, std::uint8_t> map;
+    for (int code = 255; code >= 128; --code) map[kCodePoints[static_cast<std::size_t>(code)]] = static_cast<std::uint8_t>(code);
     return map;
   }();
-  const auto found = reverse->find(codePoint);
-  if (found == reverse->end()) return std::nullopt;
+  const auto found = reverse.find(codePoint);
+  if (found == reverse.end()) return std::nullopt;
   return found->second;
 }
 
@@ -124,4 +124,4 @@ std::string TextFileToCp437(std::string text) {
   return Utf8ToCp437(text);
 }
 
-}  // namespace pawnloft::platform
+}  // namespace pawnloft

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace pawnloft::platform {
+namespace pawnloft {
 
 // How the console shows a code; 1..31 and 127 are graphic symbols.
 char32_t Cp437ToUnicode(std::uint8_t code);
@@ -29,4 +29,4 @@ std::string Utf8ToCp437(std::string_view text);
 // box-drawing or Greek letters is followed by accented letters.
 std::string TextFileToCp437(std::string text);
 
-}  // namespace pawnloft::platform
+}  // namespace pawnloft
