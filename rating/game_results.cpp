@@ -124,19 +124,21 @@ void ReadPoints(Program& p) {
 
 void EnterGamePoints(Program& p) {
   InSection(kEnterGamePointsCode, [&] {
-    ReadPoints(p);
-    p.screen.MoveTo(18, 22);
-    if (p.game.player1 == p.game.player2) {
-      p.screen.Write("Same player twice.");
-      PressAnyKey(p.screen);
-      return;
-    }
-    // A result that cannot be posted (a member who can have no history file,
-    // a history file that cannot be written, points whose change does not
-    // fit 16 bits) is refused like this too, rather than ending the dialogue
-    // and dropping the changes gathered so far.  The refusal starts a column
-    // further left, so that one shown by number fits inside the frame.
+    // Points that no number holds, or a result that cannot be posted (a
+    // member who can have no history file, a history file that cannot be
+    // written, points whose change does not fit 16 bits), are refused in the
+    // window rather than ending the dialogue and dropping the changes
+    // gathered so far.  The refusal starts a column further left, so that
+    // one shown by number fits inside the frame.
     try {
+      // A failure takes this section's code before it is shown.
+      InSection(kEnterGamePointsCode, [&] { ReadPoints(p); });
+      p.screen.MoveTo(18, 22);
+      if (p.game.player1 == p.game.player2) {
+        p.screen.Write("Same player twice.");
+        PressAnyKey(p.screen);
+        return;
+      }
       CheckPosting(p);
     } catch (const Failure& refused) {
       p.screen.MoveTo(18, 21);

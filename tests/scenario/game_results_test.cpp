@@ -485,6 +485,34 @@ TEST(GameResults, ANumberBeyondSixteenBitsIsRefusedAndTheDialogueGoesOn) {
   EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
 }
 
+// Points that no number holds are refused in the points window like a change
+// beyond 16 bits: the pair is dropped and the dialogue goes on.
+TEST(GameResults, PointsBeyondWhatANumberHoldsAreRefusedAndTheDialogueGoesOn) {
+  struct Case {
+    const char* gameType;
+    std::vector<const char*> points;
+    const char* refusal;
+  };
+  for (const Case& c : {Case{"N", {"1e39"}, "Error # 6  at line #  0  Press any key to continue"},
+                        Case{"S", {"3e38", "3e38"}, "Error # 6  at line #  2550  Press any key to continue"}}) {
+    SCOPED_TRACE(c.gameType);
+    Scenario s;
+    s.WriteClub(kMembers);
+    PlayPair(s, "1", "2", "N");
+    s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
+    PlayPair(s, "1", "2", c.gameType);
+    for (const char* points : c.points) s.Type(points).Enter();
+    s.Type("x");
+    s.Enter().Type("S");
+    EXPECT_FALSE(RunGameResults(s).has_value());
+    ASSERT_EQ(s.Console().KeysLeft(), 0U);
+    EXPECT_EQ(PointsRow(FrameShowing(s, 18, "Error #"), 18), PointsLine(21, c.refusal));
+    EXPECT_EQ(Number(s, 1, field::kClubRating), 1520);
+    EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
+    EXPECT_EQ(Number(s, 1, field::kSpeedGames), 3);
+  }
+}
+
 // A history file that cannot take a line is found before the game is
 // posted: the game is refused in the dialogue, with nothing of it counted or
 // written, and the changes gathered before are kept.  (A disk that fills
