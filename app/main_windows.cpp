@@ -61,6 +61,9 @@ bool ConfirmExit(Program& p) {
 
   p.screen.SetColours(3, 0);
   p.screen.Clear();
+  // On a terminal without a second screen this is what stays, the farewell
+  // lines printed at its top once the terminal is the user's again.
+  p.screen.Present();
   for (const std::string& line : FarewellTexts()) {
     p.ScreenOutput.Zone();
     p.ScreenOutput.Text(line);

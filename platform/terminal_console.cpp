@@ -23,6 +23,10 @@ TerminalConsole::TerminalConsole(Milliseconds escapeDelay)
   if (!isatty(input_) || !isatty(output_)) {
     throw TerminalUnavailable("standard input and output must be a terminal");
   }
+  // A terminal of another session (a start under setsid) sends the signals
+  // of Ctrl+C and Ctrl+Z to that session, not to the program, and the shell
+  // escape could not have it either.
+  if (tcgetsid(input_) < 0) throw TerminalUnavailable("the terminal must be the controlling terminal of the program");
   // What a terminal that can neither place the cursor nor show colours calls
   // itself (an editor's shell window, say): the screen would be a flood of
   // control codes there.
@@ -61,7 +65,10 @@ void TerminalConsole::GiveBack() {
   if (!takenOver_) return;
   takenOver_ = false;
   Send(GiveBackSequence());
-  tcsetattr(input_, TCSANOW, &saved_);
+  // Keys typed ahead are dropped, so that they act neither on the shell nor,
+  // later, on the program.
+  keys_.clear();
+  tcsetattr(input_, TCSAFLUSH, &saved_);
   signals_->SetHandedOver(true);
 }
 
@@ -123,14 +130,16 @@ void TerminalConsole::AwaitBytes() {
   }
   if (watched[0].revents == 0) return;  // a signal; answered next round
 
-  char bytes[256];
-  const ssize_t got = read(input_, bytes, sizeof bytes);
+  // One byte at a time: what is typed ahead stays with the terminal until a
+  // key is wanted, and is dropped with it when the terminal is given back.
+  char byte = 0;
+  const ssize_t got = read(input_, &byte, 1);
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
   if (got <= 0) throw EndRequested(SIGHUP);  // the terminal has gone
   const auto now = steady_clock::now();
   const auto since = std::chrono::duration_cast<Milliseconds>(now - lastBytes_);
   lastBytes_ = now;
-  for (std::string& key : decoder_.Feed({bytes, static_cast<std::size_t>(got)}, since)) {
+  for (std::string& key : decoder_.Feed({&byte, 1}, since)) {
     keys_.push_back(std::move(key));
   }
 }

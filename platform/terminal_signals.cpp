@@ -20,11 +20,19 @@ namespace pawnloft::platform {
 namespace {
 
 // Besides the usual three, the signals whose default is to end the program
-// quietly end it as SIGTERM does, with the terminal given back.  SIGPROF and
-// SIGVTALRM are left to profilers.
-constexpr std::array kNoteSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2,
-                                     SIGALRM, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGXCPU};
+// quietly end it as SIGTERM does, with the terminal given back; so do the
+// real-time signals (see ForEachNoteSignal).  SIGPROF and SIGVTALRM are left
+// to profilers.
+constexpr std::array kNoteSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2,   SIGALRM, SIGPWR,
+                                     SIGIO,   SIGSTKFLT, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP, SIGQUIT, SIGXCPU};
+
+// The real-time signals are numbered only at run time.
+template <typename Each>
+void ForEachNoteSignal(Each&& each) {
+  for (const int signal : kNoteSignals) each(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) each(signal);
+}
 
 // Signals that only others send (Ctrl+\ among them) and that the program
 // takes only because their default would end it.  Ignored by whoever
@@ -32,11 +40,13 @@ constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, 
 // ignored: handled, they would end the program against that wish, or give
 // the terminal back and carry on without it.
 bool LeftAloneWhenIgnored(int signal) {
-  return signal == SIGUSR1 || signal == SIGUSR2 || signal == SIGALRM || signal == SIGQUIT || signal == SIGXCPU;
+  constexpr std::array kSentByOthers = {SIGUSR1, SIGUSR2, SIGALRM, SIGPWR, SIGIO, SIGSTKFLT, SIGQUIT, SIGXCPU};
+  return std::find(kSentByOthers.begin(), kSentByOthers.end(), signal) != kSentByOthers.end() ||
+         (signal >= SIGRTMIN && signal <= SIGRTMAX);
 }
 
-// What the handlers see.  Signal handlers can reach nothing else, so this is
-// the one place of the program with state of its own.
+// What the handlers see: a signal handler can reach nothing but state at
+// file scope.
 using Flag = std::atomic<int>;
 static_assert(Flag::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
               "signal handlers may only use lock-free atomics");
@@ -133,12 +143,12 @@ TerminalSignals::TerminalSignals(int input, int output, const termios& saved, co
   std::memcpy(state.giveBack, giveBack.data(), state.giveBackLength);
   for (Flag* flag : {&state.endSignal, &state.stop, &state.continued, &state.resized, &state.handedOver}) *flag = 0;
   state.active = 1;
-  for (const int signal : kNoteSignals) Install(signal, OnNoteSignal);
+  ForEachNoteSignal([](int signal) { Install(signal, OnNoteSignal); });
   for (const int signal : kCrashSignals) Install(signal, OnCrashSignal);
 }
 
 TerminalSignals::~TerminalSignals() {
-  for (const int signal : kNoteSignals) sigaction(signal, &state.previous[signal], nullptr);
+  ForEachNoteSignal([](int signal) { sigaction(signal, &state.previous[signal], nullptr); });
   for (const int signal : kCrashSignals) sigaction(signal, &state.previous[signal], nullptr);
   state.active = 0;
   state.wakeUp = -1;

@@ -68,7 +68,12 @@ const platform::Frame& Screen::FrameToShow() {
 }
 
 void Screen::Bell() { console_.Bell(); }
-void Screen::Suspend() { console_.Suspend(); }
+// The screen is shown first, cursor and all, so that a terminal without a
+// second screen leaves the user where the program put the cursor.
+void Screen::Suspend() {
+  Present();
+  console_.Suspend();
+}
 void Screen::Resume() { console_.Resume(); }
 
 }  // namespace pawnloft

@@ -64,6 +64,7 @@ TmuxSession::TmuxSession(const std::vector<std::string>& command, const TmuxOpti
   std::vector<std::string> arguments = {"-L", socket_, "-f", "/dev/null", "start-server", ";",
                                         "set-option", "-g", "remain-on-exit", "on", ";",
                                         "set-option", "-g", "status", "off", ";",
+                                        "set-option", "-gw", "alternate-screen", options.secondScreen ? "on" : "off", ";",
                                         "new-session", "-d", "-x", std::to_string(options.columns),
                                         "-y", std::to_string(options.rows), "env"};
   for (const auto& [name, value] : options.environment) arguments.push_back(name + "=" + value);

@@ -17,6 +17,9 @@ namespace pawnloft::testing_support {
 struct TmuxOptions {
   int columns = 80;
   int rows = 25;
+  // Off: the terminal ignores the switch to a second screen, as the Linux
+  // console and the old DEC terminals do.
+  bool secondScreen = true;
   // Variables set for the command, TERM among them.
   std::vector<std::pair<std::string, std::string>> environment;
 };

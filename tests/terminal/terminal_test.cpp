@@ -216,6 +216,15 @@ class Terminal : public ::testing::Test {
     ASSERT_TRUE(session_->WaitUntil([&] { return session_->Format("#{alternate_on}") == "0"; })) << session_->Dump();
   }
 
+  // The prompt of /bin/sh, alone on row `row`.
+  bool ShowsShellPrompt(int row) {
+    return session_->WaitUntil([&] {
+      const std::vector<std::string> rows = session_->Rows();
+      const auto index = static_cast<std::size_t>(row - 1);
+      return rows.size() > index && (rows[index] == "#" || rows[index] == "$");
+    });
+  }
+
   // A command line typed at the shell.
   void RunInTheShell(const std::string& command) {
     session_->Type(command);
@@ -437,6 +446,48 @@ TEST_F(Terminal, TheShellEscapeHandsTheTerminalOverAndTheScreenComesBack) {
   EXPECT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
 }
 
+// Keys typed ahead of the shell escape are dropped with the terminal's other
+// unread input when it is handed over: neither the shell nor, once the shell
+// is left, the date prompt gets them.
+TEST_F(Terminal, KeysTypedAheadOfTheShellEscapeAreDropped) {
+  Start({.environment = {{"SHELL", "/bin/sh"}, {"ENV", ""}}});
+  OpenMainMenu();
+  session_->Type("jecho typed ahead\r");  // one write
+  EXPECT_TRUE(ShowsShellPrompt(1)) << session_->Dump();
+  RunInTheShell("echo shell");
+  EXPECT_TRUE(session_->WaitForRow("shell")) << session_->Dump();
+  for (const std::string& row : session_->Rows()) EXPECT_EQ(row.find("typed"), std::string::npos) << row;
+  LeaveTheShell();
+}
+
+// A terminal without a second screen keeps what the program showed last: the
+// shell escape leaves the cursor on the bottom row, and the exit a cleared
+// screen with the farewell lines at its top.
+TEST_F(Terminal, WithoutASecondScreenTheShellStartsAtTheBottomAndTheExitClears) {
+  Start({.secondScreen = false, .environment = {{"SHELL", "/bin/sh"}, {"ENV", ""}}});
+  OpenMainMenu();
+  session_->SendKeys({"j"});
+  EXPECT_TRUE(ShowsShellPrompt(25)) << session_->Dump();
+  LeaveTheShell();
+  session_->SendKeys({"Enter"});
+  ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
+  QuitAndConfirm();
+  EXPECT_EQ(AwaitExitStatus(), 0) << session_->Dump();
+  const std::vector<std::string> rows = session_->Rows();
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(rows[0], std::string(14, ' ') + "Thank you for using " + kTitle);
+  EXPECT_EQ(rows[1], std::string(14, ' ') + "   Written by 01/10/89      Club Volunteer");
+  ExpectTerminalGivenBack();
+}
+
+// Under setsid the terminal belongs to another session, whose shell would
+// get the signals of Ctrl+C and Ctrl+Z: the program says so and ends.
+TEST_F(Terminal, ATerminalOfAnotherSessionIsRefused) {
+  StartUnderJobControl("setsid -w \"$0\" \"$1\"; echo \"exit status $?\"; exec sleep 3600");
+  EXPECT_EQ(AwaitExitStatus(), 1) << session_->Dump();
+  EXPECT_EQ(session_->Rows().at(0), "pawnloft: the terminal must be the controlling terminal of the program");
+}
+
 // A terminal that calls itself dumb cannot show the screen: the program says
 // so and ends, leaving the terminal as it was.
 TEST_F(Terminal, ADumbTerminalIsRefusedWithAReason) {
@@ -470,11 +521,14 @@ TEST_F(Terminal, SignalsAndCrashesGiveTheTerminalBackFirst) {
       {"SIGHUP", SIGHUP, "", 128 + SIGHUP},
       {"SIGUSR1", SIGUSR1, "", 128 + SIGUSR1},
       {"SIGALRM", SIGALRM, "", 128 + SIGALRM},
+      {"SIGPWR", SIGPWR, "", 128 + SIGPWR},
+      {"a real-time signal", SIGRTMIN + 1, "", 128 + SIGRTMIN + 1},
       {"Ctrl+C", 0, "C-c", 128 + SIGINT},
       // A crash gives the terminal back, then ends the program as it would
       // have without the program's handler.
       {"SIGABRT", SIGABRT, "", 128 + SIGABRT},
       {"SIGXCPU", SIGXCPU, "", 128 + SIGXCPU},
+      {"SIGSYS", SIGSYS, "", 128 + SIGSYS},
       {"Ctrl+\\", 0, "C-\\", 128 + SIGQUIT},
   };
   for (const Case& c : cases) {
