@@ -141,7 +141,6 @@ std::vector<std::string> KeyDecoder::Expire() {
   if (state_ == State::kEscape) keys.push_back(keys::kEscape);
   state_ = State::kGround;
   sequence_.clear();
-  character_.clear();
   return keys;
 }
 

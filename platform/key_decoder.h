@@ -29,12 +29,13 @@ class KeyDecoder {
   std::vector<std::string> Feed(std::string_view bytes, Milliseconds sincePrevious);
 
   // The escape delay passed without another byte: a lone Esc is the Esc key;
-  // an unfinished sequence or character is dropped.
+  // an unfinished sequence is dropped.  An unfinished character waits on for
+  // the rest of its bytes, which a slow link may hold up longer.
   std::vector<std::string> Expire();
 
-  // Part of a key is waiting for more bytes (the caller waits at most the
-  // escape delay for them, then calls Expire).
-  bool Pending() const { return state_ != State::kGround || !character_.empty(); }
+  // Part of a key sequence is waiting for more bytes (the caller waits at
+  // most the escape delay for them, then calls Expire).
+  bool Pending() const { return state_ != State::kGround; }
   Milliseconds EscapeDelay() const { return escapeDelay_; }
 
  private:

@@ -156,8 +156,11 @@ TEST(KeyDecoder, BytesLaterThanTheDelayStartAfresh) {
   // The caller missed the delay: the Esc counts as typed, then "[A" as keys.
   EXPECT_EQ(decoder.Feed("[A", kDelay + Milliseconds(1)), (Keys{keys::kEscape, "[", "A"}));
 
+  // A character held up half way waits for its other half, without a delay:
+  // its bytes can be taken for nothing else.
   EXPECT_EQ(decoder.Feed("\xc3", kLater), Keys{});
-  EXPECT_EQ(decoder.Feed("\xa9", kLater), Keys{});  // half a character, dropped
+  EXPECT_FALSE(decoder.Pending());
+  EXPECT_EQ(decoder.Feed("\xa9", kLater), Keys{"\x82"});  // é
 
   EXPECT_EQ(decoder.Feed("\r", kLater), Keys{keys::kEnter});
   EXPECT_EQ(decoder.Feed("\n", kLater), Keys{keys::kEnter});  // a separate Ctrl+J
