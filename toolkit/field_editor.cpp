@@ -60,6 +60,8 @@ class FieldEditor {
   }
 
   std::string Text() const { return ReadCells(screen_, row_, start_, end_); }
+  // What Ins pushed out of a field that reaches column 80, in order.
+  const std::string& PushedOut() const { return pushedOut_; }
 
  private:
   static bool OnScreen(int column) { return column >= 1 && column <= kColumns; }
@@ -121,9 +123,11 @@ class FieldEditor {
     } else if (key == keys::kInsert) {
       // The field grows up to column 80; what is pushed out of it stays on
       // the screen but is no longer part of the text.
-      if (end_ < kColumns) ++end_;
+      const bool full = end_ >= kColumns;
+      if (!full) ++end_;
       for (int column = end_; column > cursor_; --column) Put(column, CharAt(column - 1));
       Put(cursor_, ' ');
+      if (full && cursor_ < end_) pushedOut_.insert(0, 1, CharAt(end_));
     } else if (key == keys::kDelete) {
       if (end_ > start_) --end_;
       for (int column = cursor_; column <= end_; ++column) Put(column, CharAt(column + 1));
@@ -137,19 +141,21 @@ class FieldEditor {
   int cursor_;
   Colours normal_;
   Colours cursorColours_;
+  std::string pushedOut_;
 };
 
 }  // namespace
 
 // The field must lie on its row left of column 80; the part of a longer value
 // that does not fit is not shown and comes back unchanged behind the edited
-// part.
+// part, after what Ins pushed out of the shown part.
 FieldExit EditFieldText(Screen& screen, std::string& text) {
   const auto room = static_cast<std::size_t>(std::max(kColumns - screen.Column(), 0));
   const std::string_view shown = std::string_view(text).substr(0, room);
+  const std::string hidden = text.substr(shown.size());
   FieldEditor editor(screen, shown);
   const bool escaped = editor.Run();
-  text = editor.Text() + text.substr(shown.size());
+  text = editor.Text() + (hidden.empty() ? "" : editor.PushedOut() + hidden);
   return escaped ? FieldExit::kEscape : FieldExit::kEnter;
 }
 

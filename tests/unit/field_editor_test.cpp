@@ -86,6 +86,16 @@ TEST_F(FieldEditorTest, TheFieldEndsAtColumnEighty) {
   EXPECT_EQ(RowText(screen, 5, 77, 80), "ebcd");
 }
 
+TEST_F(FieldEditorTest, AValueLongerThanTheRoomKeepsWhatIsNotShown) {
+  // Columns 76 to 79 show "abcd"; "efgh" comes back behind the edited part,
+  // and what Ins pushes out of the shown part goes in front of it.
+  EXPECT_EQ(Edit("abcdefgh", {keys::kEnd, keys::kBackspace}, 76), "abcefgh");
+  screen.Clear();
+  EXPECT_EQ(Edit("abcdefgh", {keys::kHome, keys::kInsert, keys::kRight, keys::kRight, keys::kInsert}, 76),
+            " a bcdefgh");
+  EXPECT_EQ(RowText(screen, 5, 76, 80), " a bc");
+}
+
 TEST_F(FieldEditorTest, BackspaceInAnEmptyFieldLeavesTheLabelAlone) {
   EXPECT_EQ(Edit("", {keys::kBackspace, "x"}), "x");
   EXPECT_EQ(RowText(screen, 5, 7, 12), "ID =x ");
