@@ -44,11 +44,20 @@ std::string RefusalOf(const Program& p, const FileGame& game) {
   return "";
 }
 
-void ShowRefusal(Screen& screen, int gameNumber, const std::string& reason) {
+// The box of what the dialogue has to say about a file: `heading` on its
+// first row, the cursor at the start of the second.
+void DrawNotice(Screen& screen, const std::string& heading) {
   DrawBox(screen, {10, 70, 18, 22, 14, 4});
   screen.MoveTo(19, 12);
-  screen.Write("Game" + NumberItem(static_cast<float>(gameNumber)) + "of the file not posted:");
+  screen.Write(heading);
   screen.MoveTo(20, 12);
+}
+
+// From column 12 to the notice's right border.
+constexpr int kNoticeWidth = 58;
+
+void ShowRefusal(Screen& screen, int gameNumber, const std::string& reason) {
+  DrawNotice(screen, "Game" + NumberItem(static_cast<float>(gameNumber)) + "of the file not posted:");
   screen.Write(reason);
   screen.MoveTo(21, 11);
   PressAnyKey(screen);
@@ -106,11 +115,8 @@ std::optional<std::vector<FileGame>> ReadGamesOrReport(Program& p) {
       return ReadGames(p, TextFileToCp437(p.services.files.ReadFile(p.AutoInputFileName)));
     });
   } catch (const Failure& failure) {
-    DrawBox(p.screen, {10, 70, 18, 22, 14, 4});
-    p.screen.MoveTo(19, 12);
-    p.screen.Write("Auto-input file not read:");
-    p.screen.MoveTo(20, 12);
-    ShowErrorMessage(p.screen, failure);
+    DrawNotice(p.screen, "Auto-input file not read:");
+    ShowErrorMessage(p.screen, failure, kNoticeWidth);
     return std::nullopt;
   }
 }
@@ -122,6 +128,21 @@ void SetFileGame(Program& p, const FileGame& fileGame) {
   game.firstPoints = game.share1 = ToSingle(*fileGame.score);
   game.secondPoints = game.share2 = 1.0f - game.share1;
   game.gameCount = 1;
+}
+
+// A game whose history lines fail (a disk that fills) is taken back by the
+// posting and reported here with the games after it, which are not posted
+// either: the dialogue goes on with the changes of the games before, and a
+// file of the rest can be read once there is room.
+bool PostedOrReported(Program& p, int gameNumber) {
+  try {
+    PostGame(p);
+    return true;
+  } catch (const Failure& failure) {
+    DrawNotice(p.screen, "Game" + NumberItem(static_cast<float>(gameNumber)) + "of the file and those after it not posted:");
+    ShowErrorMessage(p.screen, failure, kNoticeWidth);
+    return false;
+  }
 }
 
 // A rating beyond 16 bits, or a change that takes one there, refuses the one
@@ -187,10 +208,10 @@ void RunAutoInput(Program& p) {
         SetFileGame(p, (*games)[i]);
         if (!PostingFits(p)) refusal = "a rating or its change is too large.";
       }
-      if (refusal.empty()) {
-        PostGame(p);
-      } else {
+      if (!refusal.empty()) {
         ShowRefusal(p.screen, static_cast<int>(i + 1), refusal);
+      } else if (!PostedOrReported(p, static_cast<int>(i + 1))) {
+        return;
       }
     }
   });

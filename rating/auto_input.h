@@ -20,7 +20,9 @@ namespace pawnloft {
 // user.  The file is read whole and the history
 // file names of its games checked first: a file that cannot be found, ends
 // inside a game or names a history file that would be refused is reported in
-// the dialogue, and none of its games is posted.
+// the dialogue, and none of its games is posted.  A game whose history lines
+// fail as they are written (a disk that fills) is reported with the games
+// after it, none of them posted.
 void RunAutoInput(Program& p);
 
 // The members' names in upper case and in order, so that a file of many games

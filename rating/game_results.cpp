@@ -22,6 +22,8 @@ constexpr LocationCode kClearWorkAreaCode = 2520;
 constexpr LocationCode kPlayerChoiceCode = 2530;
 constexpr LocationCode kEnterGamePointsCode = 2550;
 constexpr std::size_t kPointsWidth = 4;
+// From column 21 to the points window's right border.
+constexpr int kRefusalWidth = 54;
 
 enum class PairChoice { kQuit, kAutoInput, kDropped, kPair };
 
@@ -98,6 +100,16 @@ void EchoPoints(Screen& screen, int row, float points) {
   screen.Write(text);
 }
 
+// The refusal starts a column left of the Okay question, so that one shown by
+// number fits inside the frame; a long message takes the row of the second
+// player's points too.
+void ShowRefusal(Screen& screen, const Failure& refused) {
+  const int rows = ErrorMessageRows(refused, kRefusalWidth);
+  ClearWindow(screen, 21, 74, 19 - rows, 18, 4);
+  screen.MoveTo(19 - rows, 21);
+  ShowErrorMessage(screen, refused, kRefusalWidth);
+}
+
 bool MakeAResult(float first, float second, bool speed) {
   if (first < 0 || second < 0 || first + second < 1) return false;
   return speed || (first <= 1 && second <= 1);
@@ -126,10 +138,9 @@ void EnterGamePoints(Program& p) {
   InSection(kEnterGamePointsCode, [&] {
     // Points that no number holds, or a result that cannot be posted (a
     // member who can have no history file, a history file that cannot be
-    // written, points whose change does not fit 16 bits), are refused in the
-    // window rather than ending the dialogue and dropping the changes
-    // gathered so far.  The refusal starts a column further left, so that
-    // one shown by number fits inside the frame.
+    // written, points whose change does not fit 16 bits, a disk that fills
+    // as the lines go in), are refused in the window rather than ending the
+    // dialogue and dropping the changes gathered so far.
     try {
       // A failure takes this section's code before it is shown.
       InSection(kEnterGamePointsCode, [&] { ReadPoints(p); });
@@ -140,15 +151,13 @@ void EnterGamePoints(Program& p) {
         return;
       }
       CheckPosting(p);
+      p.screen.Write("Okay (<Y>/N)");
+      const std::string answer = GetKey(p.screen);
+      if (answer == "N" || answer == "n") return;
+      PostGame(p);
     } catch (const Failure& refused) {
-      p.screen.MoveTo(18, 21);
-      ShowErrorMessage(p.screen, refused);
-      return;
+      ShowRefusal(p.screen, refused);
     }
-    p.screen.Write("Okay (<Y>/N)");
-    const std::string answer = GetKey(p.screen);
-    if (answer == "N" || answer == "n") return;
-    PostGame(p);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "rating/post_game.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "club/club_data_file.h"
@@ -73,6 +74,18 @@ Posting WorkOutPosting(Program& p) {
   return {update(first, game.share1, rating1, change1), update(second, game.share2, rating2, change2)};
 }
 
+// The numbers of a row as they were before a posting, to be put back.
+struct RowNumbers {
+  explicit RowNumbers(const Member& member) : number(member.number), pending(member.pending) {}
+  void PutBack(Member& member) const {
+    member.number = number;
+    member.pending = pending;
+  }
+
+  decltype(Member::number) number;
+  decltype(Member::pending) pending;
+};
+
 void ShowChange(Screen& screen, int row, std::int16_t change) {
   screen.MoveTo(row, 23);
   const std::string text = NumberText(static_cast<float>(change)) + std::string(kShownChangeWidth, ' ');
@@ -117,7 +130,12 @@ void CheckPosting(Program& p) {
   InSection(kPostGameCode, [&] {
     CheckHistoryFiles(p, p.game.player1, p.game.player2);
     CheckPostingFits(p);
-    for (const std::int16_t member : {p.game.player1, p.game.player2}) CheckHistoryFileOpens(p, member);
+    // Both at once, as the posting opens them.
+    p.CurrentMember = p.game.player1;
+    MemberFileName(p);
+    const std::unique_ptr<platform::OutputFile> first = p.services.files.OpenForAppend(p.RecordFileName);
+    CheckHistoryFileOpens(p, p.game.player2);
+    first->Close();
   });
 }
 
@@ -129,6 +147,8 @@ void PostGame(Program& p) {
     const Posting posting = WorkOutPosting(p);
     Member& first = p.MemberTable[game.player1];
     Member& second = p.MemberTable[game.player2];
+    const RowNumbers firstBefore(first);
+    const RowNumbers secondBefore(second);
 
     ApplyPoints(first, kind, posting.first);
     ApplyPoints(second, kind, posting.second);
@@ -149,8 +169,17 @@ void PostGame(Program& p) {
     PendingChange(second, kind) = posting.second.pending;
 
     const float total = game.share1 + game.share2;
-    AppendGameRecords(p, {game.player1, game.share1 / total, game.change1},
-                      {game.player2, game.share2 / total, game.change2});
+    try {
+      AppendGameRecords(p, {game.player1, game.share1 / total, game.change1},
+                        {game.player2, game.share2 / total, game.change2});
+    } catch (...) {
+      // Neither line went in (a disk that fills between the two can still
+      // leave the first): the game is taken back, so that it can be entered
+      // again once the fault is mended without counting twice.
+      firstBefore.PutBack(first);
+      secondBefore.PutBack(second);
+      throw;
+    }
   });
 }
 

@@ -27,7 +27,8 @@ void CheckPostingFits(Program& p);
 // The failure PostGame would refuse the result in p.game with (a history
 // file refused or not opening, a number beyond 16 bits), raised before
 // anything of the club changes (only CurrentMember and RecordFileName are
-// set).  A disk that fills meanwhile can still stop the posting.
+// set).  Both history files are open together, as the posting has them.  A
+// disk that fills meanwhile can still stop the posting.
 void CheckPosting(Program& p);
 
 // Posts the result in p.game (players, shares, game count) for GameKind:
@@ -36,7 +37,8 @@ void CheckPosting(Program& p);
 // changes, and a record in each player's history file.  Unless autoInput is
 // set, the changes are shown in the points window and a key is awaited.
 // Failure 6, with nothing changed, when a change or a pending change would
-// not fit 16 bits.
+// not fit 16 bits.  A history file that fails takes the game back: the two
+// rows are as they were, and the failure goes on to the caller.
 void PostGame(Program& p);
 
 // The closing menu.  "More game results" returns false (the caller goes on

@@ -44,4 +44,22 @@ void ShowErrorMessage(Screen& screen, const Failure& failure) {
   PressAnyKey(screen);
 }
 
+int ErrorMessageRows(const Failure& failure, int width) {
+  const std::size_t oneRow = MessageText(failure).size() + kPressAnyKeyText.size();
+  return oneRow <= static_cast<std::size_t>(width) ? 1 : 2;
+}
+
+void ShowErrorMessage(Screen& screen, const Failure& failure, int width) {
+  if (ErrorMessageRows(failure, width) == 1) {
+    ShowErrorMessage(screen, failure);
+    return;
+  }
+  const int row = screen.Row();
+  const int column = screen.Column();
+  screen.Write(MessageText(failure));
+  screen.MoveTo(row + 1, column);
+  screen.Write(kPressAnyKeyText.substr(1));  // without the blank that parts it from the words
+  GetKey(screen);
+}
+
 }  // namespace pawnloft

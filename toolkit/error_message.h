@@ -10,4 +10,12 @@ namespace pawnloft {
 // followed by " Press any key to continue", and waits for a key.
 void ShowErrorMessage(Screen& screen, const Failure& failure);
 
+// The rows the message takes within `width` columns: 1, or 2 when the words
+// and the prompt to press a key do not fit one row.
+int ErrorMessageRows(const Failure& failure, int width);
+
+// As above, within `width` columns from the cursor: on two rows, the prompt
+// starts the second row at the cursor's column.
+void ShowErrorMessage(Screen& screen, const Failure& failure, int width);
+
 }  // namespace pawnloft

@@ -52,7 +52,7 @@ float ReadNumber(Screen& screen) {
 }
 
 std::string PressAnyKey(Screen& screen) {
-  screen.Write(" Press any key to continue");
+  screen.Write(kPressAnyKeyText);
   return GetKey(screen);
 }
 

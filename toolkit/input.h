@@ -19,7 +19,9 @@ void EditLine(Screen& screen, std::string& text);
 // A number typed at the cursor; Enter alone or a text without a number gives 0.
 float ReadNumber(Screen& screen);
 
-// Writes " Press any key to continue" at the cursor and returns the key.
+inline constexpr std::string_view kPressAnyKeyText = " Press any key to continue";
+
+// Writes kPressAnyKeyText at the cursor and returns the key.
 std::string PressAnyKey(Screen& screen);
 
 // Shows "Directory = " and the directory at the cursor and lets the user type

@@ -1,7 +1,8 @@
 // Real faults while the program runs: a full disk, a data directory that
 // becomes read-only or disappears, a printer that fails.  Each ends with the
-// error report and nothing lost: the files on disk as they were and the club
-// in memory still there to be saved elsewhere.
+// error report, or a refusal where the dialogue can go on, and nothing lost:
+// the files on disk as they were and the club in memory still there to be
+// saved elsewhere.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,10 +100,11 @@ TEST(FullDisk, ASaveLeavesTheOldClubFileAndASaveElsewhereKeepsEverything) {
 }
 
 // A posting appends Adams's line, then Brown's.  When one does not fit, the
-// posting stops there: that file keeps its old lines and no torn part of the
-// new one, a file not reached yet is not touched, and a line already written
-// stays.  The club file is not written at all.  Once there is room, the next
-// game is appended cleanly after the old lines.
+// game is refused in the points window and taken back: that file keeps its
+// old lines and no torn part of the new one, a file not reached yet is not
+// touched, and nothing of the game is counted (a line already written
+// stays).  The club file is not written, and the dialogue goes on: once
+// there is room, the next game is appended cleanly after the old lines.
 TEST(FullDisk, AHistoryLineThatDoesNotFitLeavesTheFileAsItWas) {
   struct Case {
     const char* what;
@@ -128,16 +130,20 @@ TEST(FullDisk, AHistoryLineThatDoesNotFitLeavesTheFileAsItWas) {
     s.Enter().Then([&] { c.fillDisk(s); });
     PlayAdamsBeatsBrown(s).Type("x");  // after the changes shown: the lines are appended
     s.Then([&] { c.makeRoom(s); }).Type("x");
-    PlayAdamsBeatsBrown(s).Type("x");
+    s.Type("1").Enter().Type("2").Enter().Type("N").Type("1").Enter().Enter().Type("x");
     const int checks = ChecksInChild([&] {
       s.Run();
-      EXPECT_EQ(ReportedRow(s), ReportRow("Disk is full.  Replace disk and try again."));
+      const platform::Frame refused = FrameShowing(s, 17, "Disk is full.");
+      EXPECT_EQ(RowText(refused, 17, 20, 75),
+                Overlay(BoxMiddle(20, 75), 2, "Disk is full.  Replace disk and try again."));
+      EXPECT_EQ(RowText(refused, 18, 20, 75), Overlay(BoxMiddle(20, 75), 2, "Press any key to continue"));
       EXPECT_EQ(s.ReadFile("club/Adams.DAT"), c.adamsAfter);
       EXPECT_EQ(s.ReadFile("club/Brown.DAT"), c.brownAfter);
       EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
-      // The games of both postings are counted in memory, the failed one too.
-      EXPECT_EQ(s.program().MemberTable[1].number[field::kClubGames], 11);
-      EXPECT_EQ(s.program().MemberTable[2].number[field::kClubGames], 13);
+      // Only the game that went in counts, and its change is pending.
+      EXPECT_EQ(s.program().MemberTable[1].number[field::kClubGames], 10);
+      EXPECT_EQ(s.program().MemberTable[2].number[field::kClubGames], 12);
+      EXPECT_EQ(s.program().MemberTable[1].pending[1], 20);
       return true;
     });
     EXPECT_EQ(checks, 0);
@@ -297,6 +303,30 @@ TEST(RemovedDataDirectory, RecallAndBackupFailAndTheClubIsStillInMemory) {
   }
 }
 
+// A results-file game whose history line does not fit is taken back and
+// named with the games after it, none of which is posted; the games before
+// it keep their changes and the dialogue goes on.
+TEST(FullDisk, AResultsFileStopsAtTheGameWhoseLineDoesNotFit) {
+  Scenario s;
+  std::vector<MemberLines> members = kMembers;
+  members.push_back({"Cole, Cy", "103", "3 Ash St", "Provo, UT", {1500, 0, 4, 0, 0, 0}});
+  s.WriteClub(members);
+  fs::create_symlink("/dev/full", s.Root() / "club" / "Cole.DAT");
+  s.WriteFile("games.txt", "Adams\r\nBrown\r\n1\r\nCole\r\nAdams\r\n1\r\nAdams\r\nBrown\r\n1\r\n");
+  s.Enter().Type("E").Type("G").Type("AUTO").Enter().Type("games.txt").Enter().Type("N").Type("x");
+  s.Type("0").Enter();  // the closing menu comes up
+  s.Run();
+  const platform::Frame notice = FrameShowing(s, 19, "Game 2 of the file and those after it not posted:");
+  EXPECT_EQ(RowText(notice, 20, 12, 69), Overlay(std::string(58, ' '), 1, "Disk is full.  Replace disk and try again."));
+  EXPECT_EQ(RowText(notice, 21, 12, 69), Overlay(std::string(58, ' '), 1, "Press any key to continue"));
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"), kAdamsLine);
+  EXPECT_EQ(s.ReadFile("club/Brown.DAT"), kBrownLine);
+  EXPECT_EQ(s.program().MemberTable[1].number[field::kClubGames], 10);
+  EXPECT_EQ(s.program().MemberTable[3].number[field::kClubGames], 4);
+  EXPECT_EQ(s.program().MemberTable[3].number[field::kClubRating], 1500);
+  EXPECT_EQ(s.Row(16, 7, 25), "(M)ore game results");
+}
+
 // The messages of the report do not show where a failure happened; the
 // failure itself carries the section of the routine it happened in.
 TEST(Faults, CarryTheSectionTheyHappenedIn) {
@@ -311,9 +341,6 @@ TEST(Faults, CarryTheSectionTheyHappenedIn) {
   const auto removeTheDataDirectory = [](Scenario& s) { fs::remove_all(s.Root() / "club"); };
   const Case cases[] = {
       {"save on a full disk", SaveWindow, [](Scenario&) { LimitFileSize(kFullDisk); }, "\r", error::kDiskFull, 7000},
-      {"history line on a full device", GameResults,
-       [](Scenario& s) { fs::create_symlink("/dev/full", s.Root() / "club" / "Adams.DAT"); }, "1\r2\rN1\r\rx",
-       error::kDiskFull, 2750},
       {"recall from a removed directory", RecallWindow, removeTheDataDirectory, "\r\r", error::kPathNotFound, 7000},
       {"backup from a removed directory", BackupClubData, removeTheDataDirectory, "backup/\r", error::kPathNotFound,
        5500},

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/screen_text.h"
 #include "support/toolkit_bench.h"
 
 namespace pawnloft::testing_support {
@@ -70,6 +71,27 @@ TEST(ShowErrorMessage, TheLongestMessageFillsColumns2To79) {
   failure.SetLocationIfUnset(7000);
   ShowErrorMessage(bench.screen, failure);
   EXPECT_EQ(bench.Row(24), ".Disk error: Disk-media error, try reformatting disk. Press any key to continue.");
+}
+
+// Within a window's width, words that leave no room for the prompt put it on
+// the next row, at the same column; shorter ones keep to one row.
+TEST(ShowErrorMessage, WithinAWidthALongMessageLeavesThePromptToTheNextRow) {
+  ToolkitBench bench;
+  bench.Type("x");
+  bench.Type("x");
+  const Failure tooManyFiles(67);
+  EXPECT_EQ(ErrorMessageRows(tooManyFiles, 54), 2);
+  bench.screen.MoveTo(17, 21);
+  ShowErrorMessage(bench.screen, tooManyFiles, 54);
+  EXPECT_EQ(bench.Row(17, 20, 75), "." + Overlay(std::string(54, '.'), 1, "DOS directory overflow.  Too many files.") + ".");
+  EXPECT_EQ(bench.Row(18, 20, 75), "." + Overlay(std::string(54, '.'), 1, "Press any key to continue") + ".");
+
+  const Failure badPath(76);
+  EXPECT_EQ(ErrorMessageRows(badPath, 54), 1);
+  bench.screen.MoveTo(20, 21);
+  ShowErrorMessage(bench.screen, badPath, 54);
+  EXPECT_EQ(bench.Row(20, 21, 54), "Bad path Press any key to continue");
+  EXPECT_EQ(bench.console.KeysLeft(), 0u);
 }
 
 }  // namespace
