@@ -18,7 +18,7 @@ class CaseBlindFileSystem : public testing_support::MemoryFileSystem {
   std::unique_ptr<platform::OutputFile> OpenForOutput(const std::string& path) override {
     return MemoryFileSystem::OpenForOutput(UpperCase(path));
   }
-  std::unique_ptr<platform::OutputFile> OpenForAppend(const std::string& path) override {
+  std::unique_ptr<platform::AppendedFile> OpenForAppend(const std::string& path) override {
     return MemoryFileSystem::OpenForAppend(UpperCase(path));
   }
   std::unique_ptr<platform::OutputFile> OpenReplacement(const std::string& path) override {

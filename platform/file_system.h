@@ -19,6 +19,18 @@ class OutputFile {
   virtual void Close() = 0;
 };
 
+// An append that is written out and can still be taken back before it is
+// closed, so that appends to two files go in together or not at all.
+class AppendedFile : public OutputFile {
+ public:
+  // Writes out what is held back; a failure takes this append back, as a
+  // failed write does.
+  virtual void Flush() = 0;
+  // Takes back everything this append wrote, as a failure would (a line end
+  // it gave an unended last line stays), and closes the file.
+  virtual void TakeBack() = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -31,7 +43,7 @@ class FileSystem {
   // opening and closing without writing changes nothing (a file made for it
   // goes again).  An append that fails leaves the file as long as it was
   // (with that line ended).
-  virtual std::unique_ptr<OutputFile> OpenForAppend(const std::string& path) = 0;
+  virtual std::unique_ptr<AppendedFile> OpenForAppend(const std::string& path) = 0;
   // Writes beside the file and renames over it at Close: a failure never
   // leaves a damaged or half-written file behind.
   virtual std::unique_ptr<OutputFile> OpenReplacement(const std::string& path) = 0;

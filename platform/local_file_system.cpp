@@ -111,7 +111,7 @@ std::unique_ptr<OutputFile> LocalFileSystem::OpenForOutput(const std::string& pa
   return MakeInPlaceFile(OpenOrFail(paths_, path, O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode));
 }
 
-std::unique_ptr<OutputFile> LocalFileSystem::OpenForAppend(const std::string& path) {
+std::unique_ptr<AppendedFile> LocalFileSystem::OpenForAppend(const std::string& path) {
   // Opened without waiting: a FIFO nobody reads is refused (device
   // unavailable) rather than holding the program up.
   constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY;

@@ -16,7 +16,7 @@ class LocalFileSystem : public FileSystem {
  public:
   std::string ReadFile(const std::string& path) override;
   std::unique_ptr<OutputFile> OpenForOutput(const std::string& path) override;
-  std::unique_ptr<OutputFile> OpenForAppend(const std::string& path) override;
+  std::unique_ptr<AppendedFile> OpenForAppend(const std::string& path) override;
   std::unique_ptr<OutputFile> OpenReplacement(const std::string& path) override;
   void RemoveFile(const std::string& path) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;

@@ -56,7 +56,7 @@ class InPlaceFile final : public OutputFile {
 // out then, from what this append got onto the file, so a sound append costs
 // nothing for it.  A file the append made is removed again when nothing of it
 // is left.
-class AppendFile final : public OutputFile {
+class AppendFile final : public AppendedFile {
  public:
   AppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd)
       : writer_(std::move(fd)), madeHere_(std::move(madeHere)), lineEnd_(lineEnd) {}
@@ -83,10 +83,21 @@ class AppendFile final : public OutputFile {
     });
   }
 
-  void Close() override {
-    if (state_ == State::kClosed) return;
+  void Flush() override {
     RequireOpen();
     TakeBackOnFailure([&] { writer_.Flush(); });
+  }
+
+  void TakeBack() override {
+    if (state_ != State::kOpen) return;
+    CutBack();
+    writer_.Abandon();
+    state_ = State::kClosed;
+  }
+
+  void Close() override {
+    if (state_ == State::kClosed) return;
+    Flush();
     state_ = State::kClosed;
     writer_.Close();
     // An append of nothing (a check that the file opens) leaves no file.
@@ -107,7 +118,7 @@ class AppendFile final : public OutputFile {
       step();
     } catch (const Failure& failure) {
       failure_ = failure.ErrorNumber();
-      TakeBack();
+      CutBack();
       writer_.Abandon();
       state_ = State::kTakenBack;
       throw;
@@ -117,7 +128,7 @@ class AppendFile final : public OutputFile {
   // A device (a printer, /dev/full) has no length to go back to, and a file
   // shorter than what this append wrote has been cut by someone else: both
   // are left as they are.
-  void TakeBack() {
+  void CutBack() {
     struct stat status {};
     if (::fstat(writer_.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return;
     const auto appended = static_cast<off_t>(writer_.BytesWritten());
@@ -249,7 +260,7 @@ std::string FileBehindLinks(const std::string& path) {
 
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd) { return std::make_unique<InPlaceFile>(std::move(fd)); }
 
-std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd) {
+std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd) {
   return std::make_unique<AppendFile>(std::move(fd), std::move(madeHere), lineEnd);
 }
 

@@ -19,7 +19,7 @@ std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd);
 // it was made for this append, or empty.  `lineEnd` is what the file's last
 // line lacks: it is written on its own before the first bytes appended, and
 // kept should the append then fail, so an append of nothing changes nothing.
-std::unique_ptr<OutputFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd = {});
+std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd = {});
 
 // The system path `path` names behind any symbolic links: the file a link
 // leads to, also when nothing is there yet, so that a file is written where

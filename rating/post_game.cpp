@@ -133,7 +133,7 @@ void CheckPosting(Program& p) {
     // Both at once, as the posting opens them.
     p.CurrentMember = p.game.player1;
     MemberFileName(p);
-    const std::unique_ptr<platform::OutputFile> first = p.services.files.OpenForAppend(p.RecordFileName);
+    const std::unique_ptr<platform::AppendedFile> first = p.services.files.OpenForAppend(p.RecordFileName);
     CheckHistoryFileOpens(p, p.game.player2);
     first->Close();
   });
@@ -173,9 +173,8 @@ void PostGame(Program& p) {
       AppendGameRecords(p, {game.player1, game.share1 / total, game.change1},
                         {game.player2, game.share2 / total, game.change2});
     } catch (...) {
-      // Neither line went in (a disk that fills between the two can still
-      // leave the first): the game is taken back, so that it can be entered
-      // again once the fault is mended without counting twice.
+      // Neither line went in: the game is taken back, so that it can be
+      // entered again once the fault is mended without counting twice.
       firstBefore.PutBack(first);
       secondBefore.PutBack(second);
       throw;

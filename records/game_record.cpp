@@ -113,7 +113,7 @@ void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecord
     p.CurrentMember = second.member;
     const std::string& secondFile = CheckedRecordFileName(p);
     const std::string secondLine = RecordLine(p, second.share, first.member, second.change);
-    const std::unique_ptr<platform::OutputFile> firstOut = p.services.files.OpenForAppend(firstFile);
+    const std::unique_ptr<platform::AppendedFile> firstOut = p.services.files.OpenForAppend(firstFile);
     // One file, whatever the letter case asked for: one append, so that a
     // line end its last line lacks is written once.
     if (UpperCase(firstFile) == UpperCase(secondFile)) {
@@ -121,10 +121,20 @@ void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecord
       firstOut->Close();
       return;
     }
-    const std::unique_ptr<platform::OutputFile> secondOut = p.services.files.OpenForAppend(secondFile);
-    firstOut->Write(firstLine);
+    const std::unique_ptr<platform::AppendedFile> secondOut = p.services.files.OpenForAppend(secondFile);
+    try {
+      firstOut->Write(firstLine);
+      secondOut->Write(secondLine);
+      firstOut->Flush();
+      secondOut->Flush();
+    } catch (...) {
+      // Neither line stays: a disk with room left for one of them only
+      // leaves the game in neither file.
+      firstOut->TakeBack();
+      secondOut->TakeBack();
+      throw;
+    }
     firstOut->Close();
-    secondOut->Write(secondLine);
     secondOut->Close();
   });
 }

@@ -47,10 +47,10 @@ struct GameRecordSide {
 // a file for a member's first game.  Each line holds the club date, the Res
 // text of the player's share, GameTypeWord, both players' ratings of
 // GameKind as they stand (the player's first), the other player's name and
-// the player's change.  Both files are open before either line is written,
-// so that a second file that will not open (the program told to end
-// meanwhile, say) leaves neither line written; players who share a file get
-// both lines in one append.  Failure 64, with nothing written, for a member
+// the player's change.  The game goes into both files or neither: both are
+// open before either line is written, and a line that fails (a full disk)
+// takes the other back.  Players who share a file get both lines in one
+// append.  Failure 64, with nothing written, for a member
 // whose file name would not be a history file of the data directory.
 // CurrentMember is left at the second player.
 void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecordSide& second);

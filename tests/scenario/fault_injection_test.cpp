@@ -100,10 +100,9 @@ TEST(FullDisk, ASaveLeavesTheOldClubFileAndASaveElsewhereKeepsEverything) {
 }
 
 // A posting appends Adams's line, then Brown's.  When one does not fit, the
-// game is refused in the points window and taken back: that file keeps its
-// old lines and no torn part of the new one, a file not reached yet is not
-// touched, and nothing of the game is counted (a line already written
-// stays).  The club file is not written, and the dialogue goes on: once
+// game is refused in the points window and taken back whole: both files keep
+// their old lines and no part of the new ones, and nothing of the game is
+// counted.  The club file is not written, and the dialogue goes on: once
 // there is room, the next game is appended cleanly after the old lines.
 TEST(FullDisk, AHistoryLineThatDoesNotFitLeavesTheFileAsItWas) {
   struct Case {
@@ -117,9 +116,9 @@ TEST(FullDisk, AHistoryLineThatDoesNotFitLeavesTheFileAsItWas) {
       {"Adams's file is on a full device, Brown's is not reached",
        [](Scenario& s) { fs::create_symlink("/dev/full", s.Root() / "club" / "Adams.DAT"); },
        [](Scenario& s) { fs::remove(s.Root() / "club" / "Adams.DAT"); }, kAdamsLine, kBrownOlderLine + kBrownLine},
-      {"Adams's line is written, Brown's fits only in part",
+      {"Adams's line fits, Brown's only in part",
        [](Scenario&) { LimitFileSize(kBrownOlderLine.size() + 10); }, [](Scenario&) { LiftFileSizeLimit(); },
-       kAdamsLine + kAdamsLine, kBrownOlderLine + kBrownLine},
+       kAdamsLine, kBrownOlderLine + kBrownLine},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

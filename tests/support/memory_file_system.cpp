@@ -11,7 +11,7 @@ namespace {
 // Appends and plain output go straight into the map; a replacement collects
 // its bytes and puts them in place only at Close, like the real one, and an
 // append of nothing to a file it made leaves no file, like the real one.
-class MemoryOutputFile : public platform::OutputFile {
+class MemoryOutputFile : public platform::AppendedFile {
  public:
   enum class Kind { kInPlace, kAppendToNewFile, kReplacement };
 
@@ -25,10 +25,19 @@ class MemoryOutputFile : public platform::OutputFile {
     } else {
       std::string& contents = fileSystem_.files[path_];
       // A last line left unended is ended before the first bytes, as on disk.
-      if (!written_) contents += MissingLineEnd(contents);
+      if (!written_) {
+        contents += MissingLineEnd(contents);
+        lengthBefore_ = contents.size();
+      }
       contents += bytes;
     }
     written_ = true;
+  }
+  void Flush() override {}
+  void TakeBack() override {
+    if (written_) fileSystem_.files[path_].resize(lengthBefore_);
+    written_ = false;
+    Close();
   }
   void Close() override {
     if (kind_ == Kind::kReplacement) fileSystem_.files[path_] = pending_;
@@ -41,6 +50,7 @@ class MemoryOutputFile : public platform::OutputFile {
   Kind kind_;
   std::string pending_;
   bool written_ = false;
+  std::size_t lengthBefore_ = 0;  // of an append, once its line end is written
 };
 
 }  // namespace
@@ -56,7 +66,7 @@ std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForOutput(const std:
   return std::make_unique<MemoryOutputFile>(*this, path, MemoryOutputFile::Kind::kInPlace);
 }
 
-std::unique_ptr<platform::OutputFile> MemoryFileSystem::OpenForAppend(const std::string& path) {
+std::unique_ptr<platform::AppendedFile> MemoryFileSystem::OpenForAppend(const std::string& path) {
   const auto [file, made] = files.try_emplace(path);  // a missing file is created empty
   return std::make_unique<MemoryOutputFile>(
       *this, path, made ? MemoryOutputFile::Kind::kAppendToNewFile : MemoryOutputFile::Kind::kInPlace);

@@ -21,7 +21,7 @@ class MemoryFileSystem : public platform::FileSystem {
 
   std::string ReadFile(const std::string& path) override;
   std::unique_ptr<platform::OutputFile> OpenForOutput(const std::string& path) override;
-  std::unique_ptr<platform::OutputFile> OpenForAppend(const std::string& path) override;
+  std::unique_ptr<platform::AppendedFile> OpenForAppend(const std::string& path) override;
   std::unique_ptr<platform::OutputFile> OpenReplacement(const std::string& path) override;
   void RemoveFile(const std::string& path) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;

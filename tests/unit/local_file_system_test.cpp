@@ -284,6 +284,22 @@ TEST_F(LocalFiles, ALineEndedForAFailedAppendStaysEnded) {
   EXPECT_EQ(dir.ReadFile("brown.dat"), "a\r\nx\r\n");
 }
 
+// An append written out can still be taken back whole: the file goes back to
+// what it held (with the line end its last line got), and a file the append
+// made goes again.
+TEST_F(LocalFiles, AnAppendWrittenOutCanBeTakenBack) {
+  dir.WriteFile("smith.dat", "game 1");
+  for (const char* name : {"SMITH.DAT", "JONES.DAT"}) {
+    const std::unique_ptr<AppendedFile> file = files.OpenForAppend(At(name));
+    file->Write("game 2\r\n");
+    file->Flush();
+    file->TakeBack();
+    file->Close();  // nothing left to do
+  }
+  EXPECT_EQ(dir.ReadFile("smith.dat"), "game 1\r\n");
+  EXPECT_EQ(dir.Entries(""), Names{"smith.dat"});
+}
+
 // Short pieces are gathered and long ones written at once; the file holds
 // them in the order written either way.
 TEST_F(LocalFiles, KeepsTheOrderOfShortAndLongWrites) {
