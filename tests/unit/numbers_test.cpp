@@ -34,12 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{":", 0}, ReadCase{"1e-400", 0}, ReadCase{"0.000e999", 0}));
 
 TEST(LeadingNumber, HugeMagnitudesBecomeInfinite) {
-  EXPECT_TRUE(std::isinf(LeadingNumber("1e400")));
-  EXPECT_TRUE(std::isinf(LeadingNumber(std::string(400, '9'))));
+  EXPECT_EQ(LeadingNumber("1e400"), HUGE_VAL);
+  EXPECT_EQ(LeadingNumber(std::string(400, '9')), HUGE_VAL);
   EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
-  EXPECT_LT(LeadingNumber("-1e99999999999999999999"), 0.0);
+  EXPECT_EQ(LeadingNumber("-1e99999999999999999999"), -HUGE_VAL);
   // Exponents at the very limits of a 64-bit integer.
-  EXPECT_TRUE(std::isinf(LeadingNumber("9223372036854775807E9223372036854775807")));
+  EXPECT_EQ(LeadingNumber("9223372036854775807E9223372036854775807"), HUGE_VAL);
   EXPECT_EQ(LeadingNumber("92233720368547758070E-9223372036854775808"), 0.0);
 }
 
@@ -87,6 +87,10 @@ TEST(ToInteger16, KeepsTheSixteenBitRange) {
 
 TEST(ToSingle, RefusesWhatSinglePrecisionCannotHold) {
   EXPECT_EQ(ToSingle(1e38), 1e38f);
+  // The largest single, in as many digits as it takes to name it.
+  EXPECT_EQ(ToSingle(3.4028235e38), FLT_MAX);
+  EXPECT_EQ(ToSingle(-3.4028235e38), -FLT_MAX);
+  EXPECT_THROW(ToSingle(0x1.ffffffp+127), Failure);  // rounds to infinity
   EXPECT_THROW(ToSingle(1e39), Failure);
   EXPECT_THROW(ToSingle(-HUGE_VAL), Failure);
   EXPECT_THROW(ToSingle(std::nan("")), Failure);
