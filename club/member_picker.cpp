@@ -133,4 +133,19 @@ std::int16_t ReadMemberChoice(Program& p) {
   });
 }
 
+bool AskForMembers(Program& p, int column, std::string_view prompt) {
+  ShowMemberList(p);
+  p.screen.MoveTo(24, column);
+  p.screen.Write(prompt);
+  return ReadMemberChoice(p) != 0;
+}
+
+void ForEveryMember(Program& p, const std::function<bool()>& showOne) {
+  const int count = p.ClubInfo.memberCount;
+  for (int i = 1; i <= count; ++i) {
+    p.CurrentMember = static_cast<std::int16_t>(i);
+    if (!showOne()) return;
+  }
+}
+
 }  // namespace pawnloft

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "club/program.h"
 
@@ -19,5 +21,13 @@ void ShowMemberPage(Program& p);
 // result, also left in CurrentMember, is 0 for nothing, 1..count for one
 // member and anything larger for all members.
 std::int16_t ReadMemberChoice(Program& p);
+
+// The member list with `prompt` at row 24, `column`, and the choice read
+// behind it into CurrentMember.  False when nothing was chosen.
+bool AskForMembers(Program& p, int column, std::string_view prompt);
+
+// Sets CurrentMember to each member in turn, as many as there are when the
+// loop starts, and runs `showOne`, until it returns false.
+void ForEveryMember(Program& p, const std::function<bool()>& showOne);
 
 }  // namespace pawnloft

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "club/member_file_name.h"
+#include "club/member_picker.h"
 #include "core/failure.h"
-#include "reports/member_listing.h"
 #include "toolkit/input.h"
 #include "toolkit/window.h"
 

@@ -37,23 +37,7 @@ void WriteHeading(Program& p, const PageLayout& layout, int page) {
   out.LineEnd();
 }
 
-}  // namespace
-
-bool AskForMembers(Program& p, int column, std::string_view prompt) {
-  ShowMemberList(p);
-  p.screen.MoveTo(24, column);
-  p.screen.Write(prompt);
-  return ReadMemberChoice(p) != 0;
-}
-
-void ForEveryMember(Program& p, const std::function<bool()>& showOne) {
-  const int count = p.ClubInfo.memberCount;
-  for (int i = 1; i <= count; ++i) {
-    p.CurrentMember = static_cast<std::int16_t>(i);
-    if (!showOne()) return;
-  }
-}
-
+// `showOne` for every member in turn until a break at a screen pause.
 void ListEveryMember(Program& p, const std::function<void()>& showOne) {
   ForEveryMember(p, [&] {
     showOne();
@@ -61,6 +45,8 @@ void ListEveryMember(Program& p, const std::function<void()>& showOne) {
   });
 }
 
+// After AskForMembers and SelectDevice: `showOne` for the chosen member, or
+// for every member when all were chosen.
 void ListChosenMembers(Program& p, const std::function<void()>& showOne) {
   if (p.CurrentMember <= p.ClubInfo.memberCount) {
     showOne();
@@ -68,6 +54,8 @@ void ListChosenMembers(Program& p, const std::function<void()>& showOne) {
     ListEveryMember(p, showOne);
   }
 }
+
+}  // namespace
 
 void ListMembers(Program& p, int column, std::string_view prompt, const std::function<void()>& showOne) {
   if (!AskForMembers(p, column, prompt)) return;

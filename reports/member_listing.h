@@ -1,5 +1,5 @@
-// What the member listings share: choosing the members, going through them
-// with the break pause of the screen, and the paged layout on paper.
+// What the member listings share: going through the members chosen with the
+// break pause of the screen, and the paged layout on paper.
 #pragma once
 
 #include <functional>
@@ -9,23 +9,9 @@
 
 namespace pawnloft {
 
-// The member list with `prompt` at row 24, `column`, and the choice read
-// behind it into CurrentMember.  False when nothing was chosen.
-bool AskForMembers(Program& p, int column, std::string_view prompt);
-
-// Sets CurrentMember to each member in turn, as many as there are when the
-// loop starts, and runs `showOne`, until it returns false.
-void ForEveryMember(Program& p, const std::function<bool()>& showOne);
-
-// `showOne` for every member in turn until a break at a screen pause.
-void ListEveryMember(Program& p, const std::function<void()>& showOne);
-
-// After AskForMembers and SelectDevice: `showOne` for the chosen member, or
-// ListEveryMember when all were chosen.
-void ListChosenMembers(Program& p, const std::function<void()>& showOne);
-
 // The whole per-member listing: AskForMembers at row 24, `column`, then
-// SelectDevice and ListChosenMembers.
+// SelectDevice, and `showOne` for the chosen member or for every member in
+// turn until a break at a screen pause.
 void ListMembers(Program& p, int column, std::string_view prompt, const std::function<void()>& showOne);
 
 // Writes "(B)reak or" at `row`, `column` and waits for a key, which is left
