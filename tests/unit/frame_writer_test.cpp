@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -168,24 +169,6 @@ TEST(FrameWriterPaint, TypingACharacterCostsFewBytes) {
   EXPECT_EQ(bytes, "\b\x1b[93;44mC_");
 }
 
-TEST(FrameWriterPaint, OneChangedCellAnywhereIsDrawnAlone) {
-  const Frame blank;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      FrameWriter writer = PaintedWith(blank);
-      Frame next = blank;
-      Put(next, row, column, 0xDB, 15, 4);
-      const std::string bytes = writer.Paint(next);
-      // A move there, the colours, the glyph and a move home at most.
-      EXPECT_LE(bytes.size(), 8u + 9u + 3u + 8u) << row << "," << column;
-      EXPECT_EQ(bytes.find("\x1b[2J"), std::string::npos) << row << "," << column;
-      const std::string back = writer.Paint(blank);
-      EXPECT_LE(back.size(), 8u + 9u + 3u + 8u) << row << "," << column;
-      EXPECT_EQ(back.find("\x1b[2J"), std::string::npos) << row << "," << column;
-    }
-  }
-}
-
 TEST(FrameWriterPaint, TheBottomRightCellIsWrittenWithoutAnythingAfterIt) {
   FrameWriter writer = PaintedWith(Frame{});
   Frame next;
@@ -245,6 +228,30 @@ void ExpectTerminalShows(const AnsiScreen& terminal, const Frame& frame, int ste
   }
   EXPECT_EQ(terminal.CursorRow(), frame.cursorRow) << "step " << step;
   EXPECT_EQ(terminal.CursorColumn(), frame.cursorColumn) << "step " << step;
+}
+
+// Each cell changed alone and changed back is sent alone, and the terminal
+// then shows exactly the frame.
+TEST(FrameWriterPaint, OneChangedCellAnywhereIsDrawnAlone) {
+  const Frame blank;
+  FrameWriter writer;
+  AnsiScreen terminal;
+  terminal.Feed(writer.Paint(blank));
+  int step = 0;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      Frame next = blank;
+      Put(next, row, column, 0xDB, 15, 4);
+      for (const Frame* frame : std::array<const Frame*, 2>{&next, &blank}) {
+        const std::string bytes = writer.Paint(*frame);
+        // A move there, the colours, the glyph and a move home at most.
+        EXPECT_LE(bytes.size(), 8u + 9u + 3u + 8u) << row << "," << column;
+        EXPECT_EQ(bytes.find("\x1b[2J"), std::string::npos) << row << "," << column;
+        terminal.Feed(bytes);
+        ExpectTerminalShows(terminal, *frame, step++);
+      }
+    }
+  }
 }
 
 TEST(FrameWriterPaint, ATerminalShowsEveryFrameExactly) {
