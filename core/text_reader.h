@@ -1,5 +1,5 @@
 // Sequential reading of a text file's contents: whole lines, comma-separated
-// items and the end-of-file test.  Lines end in CR LF or LF.  A Ctrl-Z (old
+// items and the end-of-file test.  Lines end in CR LF, LF or a lone CR.  A Ctrl-Z (old
 // DOS editors put one at the end) ends the text when only line ends follow
 // it; lines appended behind one are read, the Ctrl-Z passed over.
 #pragma once

@@ -29,8 +29,8 @@ std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, 
 // keeps it.
 std::string FileBehindLinks(const std::string& path);
 
-// Creates the temporary file beside `target` (a system path), and replaces
-// the file behind it (see FileBehindLinks).
-std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target);
+// Creates the temporary file beside the file behind `path` (a system path;
+// see FileBehindLinks), which Close then replaces.
+std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path);
 
 }  // namespace pawnloft::platform

@@ -56,7 +56,7 @@ std::string RecordLine(const Program& p, float share, int opponent, std::int16_t
   const Member& member = p.MemberTable[p.CurrentMember];
   const Member& other = p.MemberTable[opponent];
   const GameRecord record{.date = p.ClubInfo.date,
-                          .result = ResultText(share, p.GameTypeWord == "SPEED"),
+                          .result = ResultText(share, p.GameKind == rating_kind::kSpeed),
                           .type = p.GameTypeWord,
                           .rating = RatingOf(member, p.GameKind),
                           .opponent = other.Name(),

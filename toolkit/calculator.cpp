@@ -26,7 +26,7 @@ constexpr unsigned char kFirstCommandCode = ':';
 
 // A number read from an entry, kept in single precision like every value of
 // the calculator.
-float EntryNumber(std::string_view text) { return ToSingle(LeadingNumber(text)); }
+float EnteredValue(std::string_view text) { return ToSingle(LeadingNumber(text)); }
 
 class Calculator {
  public:
@@ -73,7 +73,7 @@ class Calculator {
         accumulator_ = ToSingle(accumulator_ - Operand(entry));
         break;
       default:
-        accumulator_ = EntryNumber(entry);
+        accumulator_ = EnteredValue(entry);
     }
   }
 
@@ -81,7 +81,7 @@ class Calculator {
   // operator.
   double Operand(const std::string& entry) const {
     if (entry.back() == 'M') return memory_;
-    return EntryNumber(std::string_view(entry).substr(1));
+    return EnteredValue(std::string_view(entry).substr(1));
   }
 
   void ShowMark(std::string_view mark) {

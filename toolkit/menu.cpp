@@ -23,7 +23,7 @@ struct Layout {
   std::vector<std::string> letters;
 };
 
-struct Cell {
+struct Place {
   int row;
   int column;
 };
@@ -32,7 +32,7 @@ struct Cell {
 // column 20 to the right when they reach the bottom row.
 Layout LayOut(Screen& screen, const MenuItemList& items) {
   Layout layout{screen.Row(), screen.Column() + 1, screen.Row(), screen.Column() + 1, {}};
-  Cell next{layout.firstRow, layout.firstColumn};
+  Place next{layout.firstRow, layout.firstColumn};
   for (std::size_t i = 1; i < items.size(); ++i) {
     screen.MoveTo(next.row, next.column - 1);
     const std::string& item = items[i];
@@ -51,12 +51,12 @@ Layout LayOut(Screen& screen, const MenuItemList& items) {
   return layout;
 }
 
-bool IsBlank(const Screen& screen, const Cell& cell) { return screen.CharAt(cell.row, cell.column) == ' '; }
+bool IsBlank(const Screen& screen, const Place& cell) { return screen.CharAt(cell.row, cell.column) == ' '; }
 
 // The moves of the cursor keys; false for a key that is not one of them.  The
 // searches for a non-blank cell stop at the first row or column, which always
 // holds an item, so they end even for an item whose first character is blank.
-bool Navigate(const Screen& screen, const Layout& layout, const std::string& key, Cell& highlight) {
+bool Navigate(const Screen& screen, const Layout& layout, const std::string& key, Place& highlight) {
   if (key == keys::kTab || key == keys::kRight) {
     highlight.column += kColumnSpacing;
     if (highlight.column > layout.lastColumn || IsBlank(screen, highlight)) {
@@ -88,7 +88,7 @@ bool Navigate(const Screen& screen, const Layout& layout, const std::string& key
 
 // Shows the cell in its own colours swapped; the cell's own colours become
 // the current ones.
-void DrawHighlight(Screen& screen, const Cell& cell) {
+void DrawHighlight(Screen& screen, const Place& cell) {
   const int attribute = screen.AttributeAt(cell.row, cell.column);
   const int background = attribute / 16;
   const int foreground = attribute - 16 * background;
@@ -103,8 +103,8 @@ void DrawHighlight(Screen& screen, const Cell& cell) {
 
 std::string ChooseFromMenu(Screen& screen, const MenuItemList& items) {
   const Layout layout = LayOut(screen, items);
-  const Cell first{layout.firstRow, layout.firstColumn};
-  Cell highlight = first;
+  const Place first{layout.firstRow, layout.firstColumn};
+  Place highlight = first;
   for (;;) {
     if (IsBlank(screen, highlight)) highlight = first;
     DrawHighlight(screen, highlight);
