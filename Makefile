@@ -15,7 +15,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test sanitize bench fuzz clean
+.PHONY: all build run test sanitize bench bench-build fuzz clean
 
 all: build
 
@@ -43,11 +43,13 @@ sanitize:
 
 # Benchmarks need Google Benchmark (Debian/Ubuntu: libbenchmark-dev).  They
 # work in $$TMPDIR, which should be on the disk the club lives on.
-bench:
-	cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWNLOFT_BENCHMARKS=ON -DPAWNLOFT_TESTS=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS)
+bench: bench-build
 	./$(BENCH_BUILD)/bench/pawnloft_benchmarks $(BENCH_FLAGS)
 	for probe in $(BENCH_BUILD)/bench/pawnloft_*_probe; do ./$$probe || exit 1; done
+
+bench-build:
+	cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWNLOFT_BENCHMARKS=ON -DPAWNLOFT_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
 
 # Fuzz targets need clang with libFuzzer (Debian/Ubuntu: clang).  Each runs
 # FUZZ_SECONDS on a working copy of its seed corpus under $(FUZZ_BUILD);
