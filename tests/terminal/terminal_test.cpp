@@ -268,6 +268,17 @@ class Terminal : public ::testing::Test {
     for (const std::string& row : rows) EXPECT_EQ(row.find("Main menu"), std::string::npos) << row;
   }
 
+  // After Quit: the program ended with status 0 and left its farewell lines
+  // at the top of the shell's screen, the terminal given back.
+  void ExpectFarewellOnTheUsersScreen() {
+    EXPECT_EQ(AwaitExitStatus(), 0) << session_->Dump();
+    const std::vector<std::string> rows = session_->Rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], std::string(14, ' ') + "Thank you for using " + kTitle);
+    EXPECT_EQ(rows[1], std::string(14, ' ') + "   Written by 01/10/89      Club Volunteer");
+    ExpectTerminalGivenBack();
+  }
+
   // Where kStopAndContinue waits before `fg`.
   Gate stopGate_;
   TemporaryDirectory data_;
@@ -472,12 +483,7 @@ TEST_F(Terminal, WithoutASecondScreenTheShellStartsAtTheBottomAndTheExitClears) 
   session_->SendKeys({"Enter"});
   ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
   QuitAndConfirm();
-  EXPECT_EQ(AwaitExitStatus(), 0) << session_->Dump();
-  const std::vector<std::string> rows = session_->Rows();
-  ASSERT_GE(rows.size(), 4u);
-  EXPECT_EQ(rows[0], std::string(14, ' ') + "Thank you for using " + kTitle);
-  EXPECT_EQ(rows[1], std::string(14, ' ') + "   Written by 01/10/89      Club Volunteer");
-  ExpectTerminalGivenBack();
+  ExpectFarewellOnTheUsersScreen();
 }
 
 // Under setsid the terminal belongs to another session, whose shell would
@@ -501,12 +507,7 @@ TEST_F(Terminal, QuitLeavesTheFarewellLinesOnTheUsersScreen) {
   Start();
   OpenMainMenu();
   QuitAndConfirm();
-  EXPECT_EQ(AwaitExitStatus(), 0) << session_->Dump();
-  const std::vector<std::string> rows = session_->Rows();
-  ASSERT_GE(rows.size(), 2u);
-  EXPECT_EQ(rows[0], std::string(14, ' ') + "Thank you for using " + kTitle);
-  EXPECT_EQ(rows[1], std::string(14, ' ') + "   Written by 01/10/89      Club Volunteer");
-  ExpectTerminalGivenBack();
+  ExpectFarewellOnTheUsersScreen();
 }
 
 TEST_F(Terminal, SignalsAndCrashesGiveTheTerminalBackFirst) {
