@@ -28,11 +28,13 @@ constexpr std::int16_t kFirstDefault = 1;
 constexpr std::int16_t kSecondDefault = 2;
 
 // One game of the file: the members its names find and the first player's
-// score, none when the score line is not one number.
+// score, none when the score line is not one number; why it cannot be
+// posted as it stands, or nothing.
 struct FileGame {
   std::int16_t player1;
   std::int16_t player2;
   std::optional<double> score;
+  std::string refusal;
 };
 
 // Why a game of the file cannot be posted as it stands; empty when it can.
@@ -80,7 +82,7 @@ FileGame ReadGame(const MemberNameFinder& names, TextReader& reader) {
 void CheckHistoriesOpen(Program& p, const std::vector<FileGame>& games) {
   std::unordered_set<std::int16_t> checked;
   for (const FileGame& game : games) {
-    if (!RefusalOf(p, game).empty()) continue;
+    if (!game.refusal.empty()) continue;
     for (const std::int16_t member : {game.player1, game.player2}) {
       if (checked.insert(member).second) CheckHistoryFileOpens(p, member);
     }
@@ -97,8 +99,9 @@ std::vector<FileGame> ReadGames(Program& p, std::string contents) {
   const MemberNameFinder names(p);
   std::vector<FileGame> games;
   while (!reader.AtEnd()) games.push_back(ReadGame(names, reader));
-  for (const FileGame& game : games) {
-    if (RefusalOf(p, game).empty()) CheckHistoryFiles(p, game.player1, game.player2);
+  for (FileGame& game : games) {
+    game.refusal = RefusalOf(p, game);
+    if (game.refusal.empty()) CheckHistoryFiles(p, game.player1, game.player2);
   }
   CheckHistoriesOpen(p, games);
   return games;
@@ -203,7 +206,7 @@ void RunAutoInput(Program& p) {
     const std::optional<std::vector<FileGame>> games = ReadGamesOrReport(p);
     if (!games) return;
     for (std::size_t i = 0; i < games->size(); ++i) {
-      std::string refusal = RefusalOf(p, (*games)[i]);
+      std::string refusal = (*games)[i].refusal;
       if (refusal.empty()) {
         SetFileGame(p, (*games)[i]);
         if (!PostingFits(p)) refusal = "a rating or its change is too large.";
