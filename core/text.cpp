@@ -35,4 +35,8 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   return suffix.size() <= text.size() && StartsWithIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
+bool EqualsIgnoringCase(std::string_view text, std::string_view other) {
+  return text.size() == other.size() && StartsWithIgnoringCase(text, other);
+}
+
 }  // namespace pawnloft

@@ -24,5 +24,7 @@ std::pair<std::string_view, std::string_view> SplitAtLastSeparator(std::string_v
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 // And does it end with `suffix`?
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
+// Or equal `other`?
+bool EqualsIgnoringCase(std::string_view text, std::string_view other);
 
 }  // namespace pawnloft

@@ -141,6 +141,7 @@ void EnterGamePoints(Program& p) {
     // written, points whose change does not fit 16 bits, a disk that fills
     // as the lines go in), are refused in the window rather than ending the
     // dialogue and dropping the changes gathered so far.
+    bool posting = false;
     try {
       // A failure takes this section's code before it is shown.
       InSection(kEnterGamePointsCode, [&] { ReadPoints(p); });
@@ -154,8 +155,11 @@ void EnterGamePoints(Program& p) {
       p.screen.Write("Okay (<Y>/N)");
       const std::string answer = GetKey(p.screen);
       if (answer == "N" || answer == "n") return;
+      posting = true;
       PostGame(p);
     } catch (const Failure& refused) {
+      // The changes shown for a posting that was taken back no longer hold.
+      if (posting) ClearWindow(p.screen, 21, 74, 16, 17, 4);
       ShowRefusal(p.screen, refused);
     }
   });

@@ -9,6 +9,7 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
+#include "core/text.h"
 #include "rating/rate_game.h"
 #include "records/game_record.h"
 #include "toolkit/input.h"
@@ -130,10 +131,17 @@ void CheckPosting(Program& p) {
   InSection(kPostGameCode, [&] {
     CheckHistoryFiles(p, p.game.player1, p.game.player2);
     CheckPostingFits(p);
-    // Both at once, as the posting opens them.
+    // Both at once, as the posting opens them; a file the two share once.
     p.CurrentMember = p.game.player1;
     MemberFileName(p);
-    const std::unique_ptr<platform::AppendedFile> first = p.services.files.OpenForAppend(p.RecordFileName);
+    const std::string firstFile = p.RecordFileName;
+    p.CurrentMember = p.game.player2;
+    MemberFileName(p);
+    if (EqualsIgnoringCase(firstFile, p.RecordFileName)) {
+      CheckHistoryFileOpens(p, p.game.player1);
+      return;
+    }
+    const std::unique_ptr<platform::AppendedFile> first = p.services.files.OpenForAppend(firstFile);
     CheckHistoryFileOpens(p, p.game.player2);
     first->Close();
   });

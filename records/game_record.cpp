@@ -116,7 +116,7 @@ void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecord
     const std::unique_ptr<platform::AppendedFile> firstOut = p.services.files.OpenForAppend(firstFile);
     // One file, whatever the letter case asked for: one append, so that a
     // line end its last line lacks is written once.
-    if (UpperCase(firstFile) == UpperCase(secondFile)) {
+    if (EqualsIgnoringCase(firstFile, secondFile)) {
       firstOut->Write(firstLine + secondLine);
       firstOut->Close();
       return;

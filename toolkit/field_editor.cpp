@@ -29,8 +29,11 @@ std::string ReadCells(const Screen& screen, int row, int first, int end) {
 // only knows where the field starts and ends and where the cursor is.
 class FieldEditor {
  public:
-  FieldEditor(Screen& screen, std::string_view shown)
-      : screen_(screen), row_(screen.Row()), start_(screen.Column()) {
+  // `keepsPushedOut`: the value goes on past the screen, so that what Ins
+  // pushes out of column 79 is kept in front of the rest, and comes back when
+  // the field shrinks again.  Otherwise it leaves the field.
+  FieldEditor(Screen& screen, std::string_view shown, bool keepsPushedOut)
+      : screen_(screen), row_(screen.Row()), start_(screen.Column()), keepsPushedOut_(keepsPushedOut) {
     if (!shown.empty()) screen_.Write(shown);
     end_ = cursor_ = start_ + static_cast<int>(shown.size());
     const int attribute = screen_.AttributeAt(row_, start_);
@@ -87,6 +90,7 @@ class FieldEditor {
       Overwrite(key[0]);
     } else if (key == keys::kBackspace) {
       RubOut();
+      PullBackPushedOut();
     } else if (keys::IsExtended(key)) {
       Move(key);
       if (cursor_ < start_) cursor_ = end_;
@@ -95,7 +99,10 @@ class FieldEditor {
   }
 
   // Typing never inserts; past column 80 the cursor goes back to the start.
+  // Column 80 shows the first character pushed out, which typing there
+  // replaces.
   void Overwrite(char c) {
+    if (cursor_ == kColumns && keepsPushedOut_ && !pushedOut_.empty()) pushedOut_[0] = c;
     Put(cursor_, c);
     if (++cursor_ > kColumns) cursor_ = start_;
     end_ = std::max(end_, cursor_);
@@ -127,11 +134,22 @@ class FieldEditor {
       if (!full) ++end_;
       for (int column = end_; column > cursor_; --column) Put(column, CharAt(column - 1));
       Put(cursor_, ' ');
-      if (full && cursor_ < end_) pushedOut_.insert(0, 1, CharAt(end_));
+      if (full && cursor_ < end_ && keepsPushedOut_) pushedOut_.insert(0, 1, CharAt(end_));
     } else if (key == keys::kDelete) {
       if (end_ > start_) --end_;
       for (int column = cursor_; column <= end_; ++column) Put(column, CharAt(column + 1));
+      PullBackPushedOut();
     }
+  }
+
+  // The field shrank from column 80: the first character pushed out comes
+  // back into its last cell.
+  void PullBackPushedOut() {
+    if (pushedOut_.empty() || end_ != kColumns - 1) return;
+    Put(end_, pushedOut_[0]);
+    pushedOut_.erase(0, 1);
+    ++end_;
+    Put(end_, pushedOut_.empty() ? ' ' : pushedOut_[0]);
   }
 
   Screen& screen_;
@@ -141,6 +159,7 @@ class FieldEditor {
   int cursor_;
   Colours normal_;
   Colours cursorColours_;
+  bool keepsPushedOut_;
   std::string pushedOut_;
 };
 
@@ -153,9 +172,9 @@ FieldExit EditFieldText(Screen& screen, std::string& text) {
   const auto room = static_cast<std::size_t>(std::max(kColumns - screen.Column(), 0));
   const std::string_view shown = std::string_view(text).substr(0, room);
   const std::string hidden = text.substr(shown.size());
-  FieldEditor editor(screen, shown);
+  FieldEditor editor(screen, shown, !hidden.empty());
   const bool escaped = editor.Run();
-  text = editor.Text() + (hidden.empty() ? "" : editor.PushedOut() + hidden);
+  text = editor.Text() + editor.PushedOut() + hidden;
   return escaped ? FieldExit::kEscape : FieldExit::kEnter;
 }
 

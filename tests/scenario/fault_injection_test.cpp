@@ -4,6 +4,8 @@
 // the files on disk as they were and the club in memory still there to be
 // saved elsewhere.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -133,6 +135,7 @@ TEST(FullDisk, AHistoryLineThatDoesNotFitLeavesTheFileAsItWas) {
     const int checks = ChecksInChild([&] {
       s.Run();
       const platform::Frame refused = FrameShowing(s, 17, "Disk is full.");
+      EXPECT_EQ(RowText(refused, 16, 20, 75), BoxMiddle(20, 75));  // the changes shown no longer hold
       EXPECT_EQ(RowText(refused, 17, 20, 75),
                 Overlay(BoxMiddle(20, 75), 2, "Disk is full.  Replace disk and try again."));
       EXPECT_EQ(RowText(refused, 18, 20, 75), Overlay(BoxMiddle(20, 75), 2, "Press any key to continue"));
@@ -324,6 +327,31 @@ TEST(FullDisk, AResultsFileStopsAtTheGameWhoseLineDoesNotFit) {
   EXPECT_EQ(s.program().MemberTable[3].number[field::kClubGames], 4);
   EXPECT_EQ(s.program().MemberTable[3].number[field::kClubRating], 1500);
   EXPECT_EQ(s.Row(16, 7, 25), "(M)ore game results");
+}
+
+// Two players who share a history file need one open file, for the check
+// before "Okay" as for the posting: with a single descriptor to spare, their
+// game goes in.
+TEST(TooManyFiles, PlayersSharingAHistoryFileNeedOneOpenFile) {
+  Scenario s;
+  s.WriteClub({{"Smith, John", "1", "", "", {1500, 0, 0, 0, 0, 0}}, {"Smith, Jane", "2", "", "", {1500, 0, 0, 0, 0, 0}}});
+  s.Enter();
+  PlayAdamsBeatsBrown(s).Type("x");  // members 1 and 2
+  const int checks = ChecksInChild([&] {
+    // The lowest free descriptor is the one left to open.
+    const int spare = ::dup(STDIN_FILENO);
+    ::close(spare);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(spare) + 1;
+    if (spare < 0 || ::setrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    s.Run();
+    EXPECT_EQ(s.ReadFile("club/Smith.DAT"),
+              "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Smith, Jane\",1500,16\r\n"
+              "\"12-01-2026\",\" 0\",\"CLUB\",1500,\"Smith, John\",1500,-16\r\n");
+    return true;
+  });
+  EXPECT_EQ(checks, 0);
 }
 
 // The messages of the report do not show where a failure happened; the

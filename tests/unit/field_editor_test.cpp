@@ -96,6 +96,29 @@ TEST_F(FieldEditorTest, AValueLongerThanTheRoomKeepsWhatIsNotShown) {
   EXPECT_EQ(RowText(screen, 5, 76, 80), " a bc");
 }
 
+// Column 80 shows the first character pushed out: it comes back as the field
+// shrinks, and typing over it replaces it.
+TEST_F(FieldEditorTest, WhatInsPushedOutComesBackWhenTheFieldShrinks) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    std::string result;
+    std::string shown;  // columns 76 to 80
+  };
+  const Case cases[] = {
+      {"Del after Ins", {keys::kHome, keys::kInsert, keys::kDelete}, "abcdefgh", "abcd "},
+      {"Backspace at the end after Ins", {keys::kHome, keys::kInsert, keys::kEnd, keys::kBackspace}, " abdefgh",
+       " abd "},
+      {"typed over in column 80", {keys::kHome, keys::kInsert, keys::kEnd, "x"}, " abcxefgh", " abcx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen.Clear();
+    EXPECT_EQ(Edit("abcdefgh", c.keys, 76), c.result);
+    EXPECT_EQ(RowText(screen, 5, 76, 80), c.shown);
+  }
+}
+
 TEST_F(FieldEditorTest, BackspaceInAnEmptyFieldLeavesTheLabelAlone) {
   EXPECT_EQ(Edit("", {keys::kBackspace, "x"}), "x");
   EXPECT_EQ(RowText(screen, 5, 7, 12), "ID =x ");

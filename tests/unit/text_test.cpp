@@ -65,6 +65,13 @@ TEST(EndsWithIgnoringCase, MatchesEndings) {
   for (const Case& c : cases) EXPECT_EQ(EndsWithIgnoringCase(c.text, c.suffix), c.ends) << c.text << " " << c.suffix;
 }
 
+TEST(EqualsIgnoringCase, MatchesWholeTexts) {
+  EXPECT_TRUE(EqualsIgnoringCase("club/Smith.DAT", "CLUB/SMITH.dat"));
+  EXPECT_FALSE(EqualsIgnoringCase("Smith.DAT", "Smith.DATA"));
+  EXPECT_FALSE(EqualsIgnoringCase("Smith.DATA", "Smith.DAT"));
+  EXPECT_FALSE(EqualsIgnoringCase("M\x84ller", "M\x8eller"));  // CP437 a-umlaut and A-umlaut differ
+}
+
 TEST(TextReader, ReadsLinesEndedByCrLfOrLf) {
   TextReader reader("one\r\ntwo\nthree");
   EXPECT_EQ(reader.ReadLine(), "one");
