@@ -5,12 +5,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "platform/control_sequence.h"
 #include "platform/posix_io.h"
 
 namespace pawnloft::platform {
@@ -76,6 +78,12 @@ void TerminalConsole::Bell() {
   if (takenOver_) Send("\a");
 }
 
+// A terminal without a second screen keeps the program's screen when it is
+// given back: what the shell writes then goes below it, not into it.
+void TerminalConsole::LeaveCursorAtTheBottom() const {
+  if (takenOver_) Send(kCsi + std::to_string(kRows) + ";1H");
+}
+
 TerminalSize TerminalConsole::Size() const {
   winsize size{};
   if (ioctl(output_, TIOCGWINSZ, &size) != 0) return {};
@@ -84,6 +92,7 @@ TerminalSize TerminalConsole::Size() const {
 
 void TerminalConsole::AnswerSignals() {
   SignalNotes notes = signals_->Take();
+  if (notes.stop || notes.endSignal != 0) LeaveCursorAtTheBottom();
   if (notes.stop) {
     GiveBack();
     TerminalSignals::StopHere();

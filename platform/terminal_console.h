@@ -58,6 +58,7 @@ class TerminalConsole final : public Console {
  private:
   void TakeOver();
   void GiveBack();
+  void LeaveCursorAtTheBottom() const;
   void Send(std::string_view bytes) const;
   void AnswerSignals();
   // False while the terminal is too small to show the frame.

@@ -333,6 +333,9 @@ TEST(FullDisk, AResultsFileStopsAtTheGameWhoseLineDoesNotFit) {
 // before "Okay" as for the posting: with a single descriptor to spare, their
 // game goes in.
 TEST(TooManyFiles, PlayersSharingAHistoryFileNeedOneOpenFile) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers open descriptors of their own to check memory";
+#endif
   Scenario s;
   s.WriteClub({{"Smith, John", "1", "", "", {1500, 0, 0, 0, 0, 0}}, {"Smith, Jane", "2", "", "", {1500, 0, 0, 0, 0, 0}}});
   s.Enter();

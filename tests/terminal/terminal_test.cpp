@@ -486,6 +486,23 @@ TEST_F(Terminal, WithoutASecondScreenTheShellStartsAtTheBottomAndTheExitClears) 
   ExpectFarewellOnTheUsersScreen();
 }
 
+// There, a signal that ends the program leaves the shell below the frame,
+// not inside it.
+TEST_F(Terminal, WithoutASecondScreenASignalLeavesTheShellBelowTheFrame) {
+  Start({.secondScreen = false, .environment = {}});
+  OpenMainMenu();
+  const int program = ProgramPid();
+  ASSERT_GT(program, 1);
+  ASSERT_EQ(kill(program, SIGTERM), 0);
+  EXPECT_EQ(AwaitExitStatus(), 128 + SIGTERM) << session_->Dump();
+  const std::vector<std::string> rows = session_->Rows();
+  // Written from the bottom row on, the shell's two lines scrolled the frame up.
+  ASSERT_EQ(rows.size(), 25u) << session_->Dump();
+  EXPECT_EQ(rows[22], "line editing on") << session_->Dump();
+  EXPECT_EQ(rows[23], "exit status 143") << session_->Dump();
+  EXPECT_EQ(rows[16], Shown(BoxBottom(1, 40))) << session_->Dump();
+}
+
 // Under setsid the terminal belongs to another session, whose shell would
 // get the signals of Ctrl+C and Ctrl+Z: the program says so and ends.
 TEST_F(Terminal, ATerminalOfAnotherSessionIsRefused) {
