@@ -51,6 +51,8 @@ std::int16_t ChooseDevice(Program& p) {
     if (key != "F") return channel::kScreen;
     const std::string name = AskReportFileName(screen, row, column);
     CheckReportFileName(name);
+    // The name stands on the screen while the open waits (a FIFO, a slow disk).
+    screen.Present();
     p.ReportFile = std::make_unique<FileChannel>(p.services.files.OpenForOutput(name));
     return channel::kReportFile;
   });

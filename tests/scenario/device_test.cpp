@@ -81,6 +81,8 @@ TEST(SelectDevice, AReportFileWithoutANameIsTempPrtInTheCurrentDirectory) {
       CloseReportFile(p.ReportFile);
     }));
     EXPECT_EQ(RowText(s.program().screen, 24, 4, 24), "Filename =  Temp.prt ");
+    // Shown before the file is opened, which may wait.
+    EXPECT_EQ(RowText(s.Console().LastPresented(), 24, 4, 24), "Filename =  Temp.prt ");
     EXPECT_EQ(s.ReadFile("Temp.prt"), "hello");
     EXPECT_FALSE(s.Exists("club/Temp.prt"));
   }
