@@ -54,6 +54,9 @@ class FileSystem {
   // Copies `from` over `to`; a copy onto itself leaves it alone, and one
   // that would replace another file beside `from` (through a link) fails.
   virtual void CopyFile(const std::string& from, const std::string& to) = 0;
+  // The name of the file `path` leads to through symbolic links, so that a
+  // name can be checked for what it reaches as well as for itself.
+  virtual std::string NameBehindLinks(const std::string& path) { return path; }
   // Others may have changed the files meanwhile (the user's shell ran):
   // nothing kept about their contents holds any more.
   virtual void FilesMayHaveChanged() {}

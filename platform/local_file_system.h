@@ -17,6 +17,7 @@ class LocalFileSystem : public FileSystem {
   std::string ReadFile(const std::string& path) override;
   std::unique_ptr<OutputFile> OpenForOutput(const std::string& path) override;
   std::unique_ptr<AppendedFile> OpenForAppend(const std::string& path) override;
+  std::string NameBehindLinks(const std::string& path) override;
   std::unique_ptr<OutputFile> OpenReplacement(const std::string& path) override;
   void RemoveFile(const std::string& path) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;

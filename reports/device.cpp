@@ -32,9 +32,12 @@ std::string AskReportFileName(Screen& screen, int row, int column) {
 }
 
 // Every data file of the program is a ".DAT" file; a listing must never be
-// written over the club file or a game history.
-void CheckReportFileName(std::string_view name) {
-  if (EndsWithIgnoringCase(name, ".DAT")) Fail(error::kBadFileName);
+// written over the club file or a game history, by its name or through a
+// link.
+void CheckReportFileName(platform::FileSystem& files, const std::string& name) {
+  if (EndsWithIgnoringCase(name, ".DAT") || EndsWithIgnoringCase(files.NameBehindLinks(name), ".DAT")) {
+    Fail(error::kBadFileName);
+  }
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ std::int16_t ChooseDevice(Program& p) {
     if (key == "P") return channel::kPrinter;
     if (key != "F") return channel::kScreen;
     const std::string name = AskReportFileName(screen, row, column);
-    CheckReportFileName(name);
+    CheckReportFileName(p.services.files, name);
     // The name stands on the screen while the open waits (a FIFO, a slow disk).
     screen.Present();
     p.ReportFile = std::make_unique<FileChannel>(p.services.files.OpenForOutput(name));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 
 #include "core/keys.h"
@@ -127,12 +128,13 @@ TEST(SelectDevice, AReportFileInAMissingDirectoryIsABadPathBeforeAnythingIsWritt
 }
 
 // A listing never replaces the club file or a history: a ".DAT" name is
-// refused, and a name that ends in a separator names a directory, not the
-// file before it.
+// refused, as is a name whose link leads to one, and a name that ends in a
+// separator names a directory, not the file before it.
 TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
   struct Case {
     const char* name;
     const char* message;
+    const char* linkTo = nullptr;  // the name is a link to this
   };
   const Case cases[] = {
       {"club/PAWNLOFT.DAT", "Bad File name. Press any key to continue "},
@@ -141,12 +143,19 @@ TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
       {"club/PAWNLOFT.DAT/", "Bad path Press any key to continue "},
       {"club\\adams.dat\\", "Bad path Press any key to continue "},
       {"report.prt/", "Bad path Press any key to continue "},
+      {"report.txt", "Bad File name. Press any key to continue ", "club/PAWNLOFT.DAT"},
+      {"REPORT.TXT", "Bad File name. Press any key to continue ", "club/adams.dat"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Scenario s;
     s.WriteClub(kOneMember);
     s.WriteFile("club/adams.dat", "history");
+    std::set<std::string> files = {"club"};
+    if (c.linkTo != nullptr) {
+      std::filesystem::create_symlink(c.linkTo, s.Root() / "report.txt");
+      files.insert("report.txt");
+    }
     const std::string club = s.ReadFile("club/PAWNLOFT.DAT");
     s.Enter().Type("D").Type("C").Type("F").Type(c.name).Enter().Type("x");
     s.Run();
@@ -154,7 +163,7 @@ TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
     EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 1 + static_cast<int>(message.size())), message);
     EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), club);
     EXPECT_EQ(s.ReadFile("club/adams.dat"), "history");
-    EXPECT_EQ(s.FilesIn(""), (std::set<std::string>{"club"}));
+    EXPECT_EQ(s.FilesIn(""), files);
   }
 }
 
