@@ -1,6 +1,8 @@
 #include "toolkit/field_editor.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "core/keys.h"
 #include "toolkit/input.h"
@@ -29,11 +31,17 @@ std::string ReadCells(const Screen& screen, int row, int first, int end) {
 // only knows where the field starts and ends and where the cursor is.
 class FieldEditor {
  public:
-  // `keepsPushedOut`: the value goes on past the screen, so that what Ins
-  // pushes out of column 79 is kept in front of the rest, and comes back when
-  // the field shrinks again.  Otherwise it leaves the field.
-  FieldEditor(Screen& screen, std::string_view shown, bool keepsPushedOut)
-      : screen_(screen), row_(screen.Row()), start_(screen.Column()), keepsPushedOut_(keepsPushedOut) {
+  // `beyond` is the rest of a value that goes on past the screen.  Column 80
+  // stands for its first character: what Ins pushes out of column 79 goes in
+  // front of it, it comes back into the field as the field shrinks, and
+  // typing in column 80 replaces it.  Without a rest, what Ins pushes out
+  // leaves the field, and typing in column 80 stays on the screen only.
+  FieldEditor(Screen& screen, std::string_view shown, std::string beyond)
+      : screen_(screen),
+        row_(screen.Row()),
+        start_(screen.Column()),
+        keepsBeyond_(!beyond.empty()),
+        beyond_(std::move(beyond)) {
     if (!shown.empty()) screen_.Write(shown);
     end_ = cursor_ = start_ + static_cast<int>(shown.size());
     const int attribute = screen_.AttributeAt(row_, start_);
@@ -63,8 +71,8 @@ class FieldEditor {
   }
 
   std::string Text() const { return ReadCells(screen_, row_, start_, end_); }
-  // What Ins pushed out of a field that reaches column 80, in order.
-  const std::string& PushedOut() const { return pushedOut_; }
+  // The rest of the value behind the field, with what Ins pushed into it.
+  const std::string& Beyond() const { return beyond_; }
 
  private:
   static bool OnScreen(int column) { return column >= 1 && column <= kColumns; }
@@ -90,7 +98,7 @@ class FieldEditor {
       Overwrite(key[0]);
     } else if (key == keys::kBackspace) {
       RubOut();
-      PullBackPushedOut();
+      PullBack();
     } else if (keys::IsExtended(key)) {
       Move(key);
       if (cursor_ < start_) cursor_ = end_;
@@ -99,10 +107,14 @@ class FieldEditor {
   }
 
   // Typing never inserts; past column 80 the cursor goes back to the start.
-  // Column 80 shows the first character pushed out, which typing there
-  // replaces.
   void Overwrite(char c) {
-    if (cursor_ == kColumns && keepsPushedOut_ && !pushedOut_.empty()) pushedOut_[0] = c;
+    if (cursor_ == kColumns && keepsBeyond_) {
+      if (beyond_.empty()) {
+        beyond_.push_back(c);
+      } else {
+        beyond_[0] = c;
+      }
+    }
     Put(cursor_, c);
     if (++cursor_ > kColumns) cursor_ = start_;
     end_ = std::max(end_, cursor_);
@@ -134,22 +146,22 @@ class FieldEditor {
       if (!full) ++end_;
       for (int column = end_; column > cursor_; --column) Put(column, CharAt(column - 1));
       Put(cursor_, ' ');
-      if (full && cursor_ < end_ && keepsPushedOut_) pushedOut_.insert(0, 1, CharAt(end_));
+      if (full && cursor_ < end_ && keepsBeyond_) beyond_.insert(0, 1, CharAt(end_));
     } else if (key == keys::kDelete) {
       if (end_ > start_) --end_;
       for (int column = cursor_; column <= end_; ++column) Put(column, CharAt(column + 1));
-      PullBackPushedOut();
+      PullBack();
     }
   }
 
-  // The field shrank from column 80: the first character pushed out comes
-  // back into its last cell.
-  void PullBackPushedOut() {
-    if (pushedOut_.empty() || end_ != kColumns - 1) return;
-    Put(end_, pushedOut_[0]);
-    pushedOut_.erase(0, 1);
+  // The field shrank from column 80: the first character beyond it comes
+  // into its last cell.
+  void PullBack() {
+    if (beyond_.empty() || end_ != kColumns - 1) return;
+    Put(end_, beyond_[0]);
+    beyond_.erase(0, 1);
     ++end_;
-    Put(end_, pushedOut_.empty() ? ' ' : pushedOut_[0]);
+    Put(end_, beyond_.empty() ? ' ' : beyond_[0]);
   }
 
   Screen& screen_;
@@ -159,22 +171,19 @@ class FieldEditor {
   int cursor_;
   Colours normal_;
   Colours cursorColours_;
-  bool keepsPushedOut_;
-  std::string pushedOut_;
+  bool keepsBeyond_;
+  std::string beyond_;
 };
 
 }  // namespace
 
 // The field must lie on its row left of column 80; the part of a longer value
-// that does not fit is not shown and comes back unchanged behind the edited
-// part, after what Ins pushed out of the shown part.
+// that does not fit is not shown and comes back behind the edited part.
 FieldExit EditFieldText(Screen& screen, std::string& text) {
   const auto room = static_cast<std::size_t>(std::max(kColumns - screen.Column(), 0));
-  const std::string_view shown = std::string_view(text).substr(0, room);
-  const std::string hidden = text.substr(shown.size());
-  FieldEditor editor(screen, shown, !hidden.empty());
+  FieldEditor editor(screen, std::string_view(text).substr(0, room), text.substr(std::min(room, text.size())));
   const bool escaped = editor.Run();
-  text = editor.Text() + editor.PushedOut() + hidden;
+  text = editor.Text() + editor.Beyond();
   return escaped ? FieldExit::kEscape : FieldExit::kEnter;
 }
 

@@ -96,9 +96,10 @@ TEST_F(FieldEditorTest, AValueLongerThanTheRoomKeepsWhatIsNotShown) {
   EXPECT_EQ(RowText(screen, 5, 76, 80), " a bc");
 }
 
-// Column 80 shows the first character pushed out: it comes back as the field
-// shrinks, and typing over it replaces it.
-TEST_F(FieldEditorTest, WhatInsPushedOutComesBackWhenTheFieldShrinks) {
+// Column 80 stands for the first character of the value behind the field:
+// it comes into the field as the field shrinks, and typing over it replaces
+// it, so that the value is what the screen shows.
+TEST_F(FieldEditorTest, ColumnEightyStandsForTheRestOfALongValue) {
   struct Case {
     const char* what;
     std::vector<std::string> keys;
@@ -106,10 +107,12 @@ TEST_F(FieldEditorTest, WhatInsPushedOutComesBackWhenTheFieldShrinks) {
     std::string shown;  // columns 76 to 80
   };
   const Case cases[] = {
-      {"Del after Ins", {keys::kHome, keys::kInsert, keys::kDelete}, "abcdefgh", "abcd "},
+      {"Del after Ins", {keys::kHome, keys::kInsert, keys::kDelete}, "abcdefgh", "abcde"},
       {"Backspace at the end after Ins", {keys::kHome, keys::kInsert, keys::kEnd, keys::kBackspace}, " abdefgh",
-       " abd "},
-      {"typed over in column 80", {keys::kHome, keys::kInsert, keys::kEnd, "x"}, " abcxefgh", " abcx"},
+       " abde"},
+      {"typed over in column 80 after Ins", {keys::kHome, keys::kInsert, keys::kEnd, "x"}, " abcxefgh", " abcx"},
+      {"typed at the end at once, then at the start", {"Z", "Y"}, "YbcdZfgh", "YbcdZ"},
+      {"Del pulls the rest in", {keys::kHome, keys::kDelete, keys::kDelete}, "cdefgh", "cdefg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
