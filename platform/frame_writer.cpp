@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/control_sequence.h"
 #include "core/cp437.h"
 #include "core/utf8.h"
+#include "platform/control_sequence.h"
 
 namespace pawnloft::platform {
 namespace {

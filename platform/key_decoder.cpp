@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/keys.h"
 #include "core/cp437.h"
+#include "core/keys.h"
 #include "core/utf8.h"
 
 namespace pawnloft::platform {

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string_view>
 
+#include "core/cp437.h"
 #include "core/failure.h"
 #include "core/text_reader.h"
 #include "platform/continue_signal.h"
-#include "core/cp437.h"
 #include "platform/end_signal.h"
 #include "platform/os_errors.h"
 #include "platform/output_files.h"

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/cp437.h"
 #include "core/failure.h"
 #include "core/text.h"
-#include "core/cp437.h"
 #include "platform/os_errors.h"
 #include "platform/posix_io.h"
 

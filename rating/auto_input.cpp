@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "club/game_type.h"
+#include "core/cp437.h"
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/text_reader.h"
-#include "core/cp437.h"
 #include "rating/post_game.h"
 #include "toolkit/error_message.h"
 #include "toolkit/field_editor.h"

@@ -111,6 +111,12 @@ void SetNewRatings(Program& p) {
   SaveClubData(p, p.DataDirectory);
 }
 
+std::string HistoryFileOf(Program& p, std::int16_t member) {
+  p.CurrentMember = member;
+  MemberFileName(p);
+  return p.RecordFileName;
+}
+
 }  // namespace
 
 void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second) {
@@ -118,9 +124,7 @@ void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second
 }
 
 void CheckHistoryFileOpens(Program& p, std::int16_t member) {
-  p.CurrentMember = member;
-  MemberFileName(p);
-  p.services.files.OpenForAppend(p.RecordFileName)->Close();
+  p.services.files.OpenForAppend(HistoryFileOf(p, member))->Close();
 }
 
 void CheckPostingFits(Program& p) {
@@ -132,17 +136,10 @@ void CheckPosting(Program& p) {
     CheckHistoryFiles(p, p.game.player1, p.game.player2);
     CheckPostingFits(p);
     // Both at once, as the posting opens them; a file the two share once.
-    p.CurrentMember = p.game.player1;
-    MemberFileName(p);
-    const std::string firstFile = p.RecordFileName;
-    p.CurrentMember = p.game.player2;
-    MemberFileName(p);
-    if (EqualsIgnoringCase(firstFile, p.RecordFileName)) {
-      CheckHistoryFileOpens(p, p.game.player1);
-      return;
-    }
+    const std::string firstFile = HistoryFileOf(p, p.game.player1);
+    const std::string secondFile = HistoryFileOf(p, p.game.player2);
     const std::unique_ptr<platform::AppendedFile> first = p.services.files.OpenForAppend(firstFile);
-    CheckHistoryFileOpens(p, p.game.player2);
+    if (!EqualsIgnoringCase(firstFile, secondFile)) p.services.files.OpenForAppend(secondFile)->Close();
     first->Close();
   });
 }
