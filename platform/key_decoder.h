@@ -33,6 +33,9 @@ class KeyDecoder {
   // the rest of its bytes, which a slow link may hold up longer.
   std::vector<std::string> Expire();
 
+  // Drops a key half read, as when the terminal is handed over.
+  void Forget() { *this = KeyDecoder(escapeDelay_); }
+
   // Part of a key sequence is waiting for more bytes (the caller waits at
   // most the escape delay for them, then calls Expire).
   bool Pending() const { return state_ != State::kGround; }

@@ -68,9 +68,12 @@ void TerminalConsole::GiveBack() {
   takenOver_ = false;
   Send(GiveBackSequence());
   // Keys typed ahead are dropped, so that they act neither on the shell nor,
-  // later, on the program.
+  // later, on the program.  The flush waits for the output to drain, which a
+  // signal may cut short.
   keys_.clear();
-  tcsetattr(input_, TCSAFLUSH, &saved_);
+  decoder_.Forget();
+  while (tcsetattr(input_, TCSAFLUSH, &saved_) != 0 && errno == EINTR) {
+  }
   signals_->SetHandedOver(true);
 }
 
@@ -139,16 +142,16 @@ void TerminalConsole::AwaitBytes() {
   }
   if (watched[0].revents == 0) return;  // a signal; answered next round
 
-  // One byte at a time: what is typed ahead stays with the terminal until a
-  // key is wanted, and is dropped with it when the terminal is given back.
-  char byte = 0;
-  const ssize_t got = read(input_, &byte, 1);
+  // All that has come: the bytes of one key arrive together, and read one by
+  // one on a busy host they could come apart over the escape delay.
+  char bytes[256];
+  const ssize_t got = read(input_, bytes, sizeof bytes);
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
   if (got <= 0) throw EndRequested(SIGHUP);  // the terminal has gone
   const auto now = steady_clock::now();
   const auto since = std::chrono::duration_cast<Milliseconds>(now - lastBytes_);
   lastBytes_ = now;
-  for (std::string& key : decoder_.Feed({&byte, 1}, since)) {
+  for (std::string& key : decoder_.Feed({bytes, static_cast<std::size_t>(got)}, since)) {
     keys_.push_back(std::move(key));
   }
 }

@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/cp437.h"
@@ -405,6 +407,21 @@ TEST_F(Terminal, CursorKeysAndTabsMoveTheMenuHighlight) {
   }
 }
 
+// On a host too busy to read each byte as it comes, the bytes of a cursor
+// key still make one key: its letter must not act as a menu letter (B is
+// Backup).
+TEST_F(Terminal, ACursorKeyReadLateIsStillOneKey) {
+  Start({}, "trap : INT QUIT; export LD_PRELOAD=" PAWNLOFT_SLOW_KEYBOARD " ASAN_OPTIONS=verify_asan_link_order=0; ");
+  OpenMainMenu();
+  session_->SendKeys({"Down"});
+  EXPECT_TRUE(session_->WaitUntil([&] { return HighlightedRows(session_->Screen()) == std::vector{8}; }))
+      << session_->Dump();
+  session_->SendKeys({"Down"});
+  EXPECT_TRUE(session_->WaitUntil([&] { return HighlightedRows(session_->Screen()) == std::vector{9}; }))
+      << session_->Dump();
+  EXPECT_EQ(session_->Dump().find("Backing up"), std::string::npos) << session_->Dump();
+}
+
 TEST_F(Terminal, ALoneEscIsAKeyOnceTheDelayHasPassed) {
   Start();
   ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
@@ -684,6 +701,21 @@ TEST_F(Terminal, CtrlZStopsWithTheTerminalGivenBackAndContinuingRedraws) {
   OpenMainMenu();
   QuitAndConfirm();
   EXPECT_TRUE(session_->WaitForRow("ended: 0")) << session_->Dump();
+}
+
+// An Esc still waiting for the escape delay when the program is stopped is
+// dropped with the other keys typed ahead: it would clear the date once the
+// program is continued.
+TEST_F(Terminal, AnEscWaitingWhenTheProgramStopsIsDropped) {
+  StartUnderJobControl(kStopAndContinue, {{"ESCDELAY", "1500"}});
+  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  session_->SendKeys({"Escape"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  session_->SendKeys({"C-z"});
+  ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndContinue());
+  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  EXPECT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
 }
 
 // In the tests of a print, the keys' signals are sent as the terminal sends
