@@ -32,10 +32,11 @@ std::string ReadCells(const Screen& screen, int row, int first, int end) {
 class FieldEditor {
  public:
   // `beyond` is the rest of a value that goes on past the screen.  Column 80
-  // stands for its first character: what Ins pushes out of column 79 goes in
-  // front of it, it comes back into the field as the field shrinks, and
-  // typing in column 80 replaces it.  Without a rest, what Ins pushes out
-  // leaves the field, and typing in column 80 stays on the screen only.
+  // shows its first character and stands for it: what Ins pushes out of
+  // column 79 goes in front of it, it comes back into the field as the field
+  // shrinks, and typing, Ins and Del in column 80 act on it.  Without a rest,
+  // what Ins pushes out leaves the field, and typing in column 80 stays on
+  // the screen only.
   FieldEditor(Screen& screen, std::string_view shown, std::string beyond)
       : screen_(screen),
         row_(screen.Row()),
@@ -47,6 +48,7 @@ class FieldEditor {
     const int attribute = screen_.AttributeAt(row_, start_);
     normal_ = {attribute % 16, attribute / 16};
     cursorColours_ = {normal_.background, normal_.foreground};
+    if (keepsBeyond_) ShowBeyond();
   }
 
   // Edits up to Enter or Esc; true when the user left with Esc.
@@ -141,12 +143,15 @@ class FieldEditor {
       cursor_ = end_;
     } else if (key == keys::kInsert) {
       // The field grows up to column 80; what is pushed out of it stays on
-      // the screen but is no longer part of the text.
+      // the screen, in front of the rest of a long value or out of the text.
       const bool full = end_ >= kColumns;
       if (!full) ++end_;
       for (int column = end_; column > cursor_; --column) Put(column, CharAt(column - 1));
       Put(cursor_, ' ');
-      if (full && cursor_ < end_ && keepsBeyond_) beyond_.insert(0, 1, CharAt(end_));
+      if (full && keepsBeyond_) beyond_.insert(0, 1, CharAt(end_));
+    } else if (key == keys::kDelete && cursor_ == kColumns && !beyond_.empty()) {
+      beyond_.erase(0, 1);
+      ShowBeyond();
     } else if (key == keys::kDelete) {
       if (end_ > start_) --end_;
       for (int column = cursor_; column <= end_; ++column) Put(column, CharAt(column + 1));
@@ -161,8 +166,10 @@ class FieldEditor {
     Put(end_, beyond_[0]);
     beyond_.erase(0, 1);
     ++end_;
-    Put(end_, beyond_.empty() ? ' ' : beyond_[0]);
+    ShowBeyond();
   }
+
+  void ShowBeyond() { Put(kColumns, beyond_.empty() ? ' ' : beyond_[0]); }
 
   Screen& screen_;
   int row_;

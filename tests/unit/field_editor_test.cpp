@@ -113,6 +113,11 @@ TEST_F(FieldEditorTest, ColumnEightyStandsForTheRestOfALongValue) {
       {"typed over in column 80 after Ins", {keys::kHome, keys::kInsert, keys::kEnd, "x"}, " abcxefgh", " abcx"},
       {"typed at the end at once, then at the start", {"Z", "Y"}, "YbcdZfgh", "YbcdZ"},
       {"Del pulls the rest in", {keys::kHome, keys::kDelete, keys::kDelete}, "cdefgh", "cdefg"},
+      {"Enter at once", {}, "abcdefgh", "abcde"},
+      {"Ins in column 80", {keys::kEnd, keys::kInsert}, "abcd efgh", "abcd "},
+      {"typed in column 80 after Ins there", {keys::kHome, keys::kInsert, keys::kEnd, keys::kInsert, "x"},
+       " abcxdefgh", " abcx"},
+      {"Del in column 80", {keys::kEnd, keys::kDelete}, "abcdfgh", "abcdf"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
