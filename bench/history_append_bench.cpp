@@ -28,8 +28,8 @@ void AppendGameRecords(benchmark::State& state) {
     for (int game = 0; game < kBenchGames; ++game) {
       const float share = game % 2 == 0 ? 1.0f : 0.5f;
       const auto change = static_cast<std::int16_t>(game % 40 - 20);
-      AppendGameRecords(p, {static_cast<std::int16_t>(MemberOfAppend(2 * game)), share, change},
-                        {static_cast<std::int16_t>(MemberOfAppend(2 * game + 1)), 1.0f - share,
+      AppendGameRecords(p, {static_cast<std::int16_t>(FirstPlayer(game)), share, change},
+                        {static_cast<std::int16_t>(SecondPlayer(game)), 1.0f - share,
                          static_cast<std::int16_t>(-change)});
     }
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,9 @@ bool CanHaveRecordFile(const Program& p);
 
 // The check for CurrentMember's history file.
 void CheckRecordFileName(const Program& p);
+
+// The checked name of `member`'s history file, in RecordFileName;
+// CurrentMember becomes `member`.
+const std::string& CheckedRecordFileOf(Program& p, std::int16_t member);
 
 }  // namespace pawnloft

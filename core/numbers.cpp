@@ -144,8 +144,8 @@ std::int16_t ToInteger16(double value) {
 }
 
 float ToSingle(double value) {
-  // Half a step beyond the largest single still rounds down to it, as
-  // 3.4028235E+38 (the largest single in nine digits) does.
+  // Less than half a step beyond the largest single still rounds down to
+  // it, as 3.4028235E+38 (the largest single in nine digits) does.
   constexpr double kFirstBeyondSingle = 0x1.ffffffp+127;
   if (!(std::fabs(value) < kFirstBeyondSingle)) Fail(error::kOverflow);
   return static_cast<float>(value);

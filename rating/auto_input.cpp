@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -58,8 +59,13 @@ void DrawNotice(Screen& screen, const std::string& heading) {
 // From column 12 to the notice's right border.
 constexpr int kNoticeWidth = 58;
 
+// "Game N of the file" and what is said of it.
+std::string GameOfTheFile(int gameNumber, std::string_view said) {
+  return "Game" + NumberItem(static_cast<float>(gameNumber)) + "of the file " + std::string(said);
+}
+
 void ShowRefusal(Screen& screen, int gameNumber, const std::string& reason) {
-  DrawNotice(screen, "Game" + NumberItem(static_cast<float>(gameNumber)) + "of the file not posted:");
+  DrawNotice(screen, GameOfTheFile(gameNumber, "not posted:"));
   screen.Write(reason);
   screen.MoveTo(21, 11);
   PressAnyKey(screen);
@@ -142,7 +148,7 @@ bool PostedOrReported(Program& p, int gameNumber) {
     PostGame(p);
     return true;
   } catch (const Failure& failure) {
-    DrawNotice(p.screen, "Game" + NumberItem(static_cast<float>(gameNumber)) + "of the file and those after it not posted:");
+    DrawNotice(p.screen, GameOfTheFile(gameNumber, "and those after it not posted:"));
     ShowErrorMessage(p.screen, failure, kNoticeWidth);
     return false;
   }

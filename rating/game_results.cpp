@@ -143,7 +143,8 @@ void EnterGamePoints(Program& p) {
     // dialogue and dropping the changes gathered so far.
     bool posting = false;
     try {
-      // A failure takes this section's code before it is shown.
+      // A failure of this section's own steps takes its code before it is
+      // shown; one of the number input keeps the input's code (0).
       InSection(kEnterGamePointsCode, [&] { ReadPoints(p); });
       p.screen.MoveTo(18, 22);
       if (p.game.player1 == p.game.player2) {

@@ -75,18 +75,6 @@ Posting WorkOutPosting(Program& p) {
   return {update(first, game.share1, rating1, change1), update(second, game.share2, rating2, change2)};
 }
 
-// The numbers of a row as they were before a posting, to be put back.
-struct RowNumbers {
-  explicit RowNumbers(const Member& member) : number(member.number), pending(member.pending) {}
-  void PutBack(Member& member) const {
-    member.number = number;
-    member.pending = pending;
-  }
-
-  decltype(Member::number) number;
-  decltype(Member::pending) pending;
-};
-
 void ShowChange(Screen& screen, int row, std::int16_t change) {
   screen.MoveTo(row, 23);
   const std::string text = NumberText(static_cast<float>(change)) + std::string(kShownChangeWidth, ' ');
@@ -111,12 +99,6 @@ void SetNewRatings(Program& p) {
   SaveClubData(p, p.DataDirectory);
 }
 
-std::string HistoryFileOf(Program& p, std::int16_t member) {
-  p.CurrentMember = member;
-  MemberFileName(p);
-  return p.RecordFileName;
-}
-
 }  // namespace
 
 void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second) {
@@ -124,7 +106,7 @@ void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second
 }
 
 void CheckHistoryFileOpens(Program& p, std::int16_t member) {
-  p.services.files.OpenForAppend(HistoryFileOf(p, member))->Close();
+  p.services.files.OpenForAppend(CheckedRecordFileOf(p, member))->Close();
 }
 
 void CheckPostingFits(Program& p) {
@@ -136,8 +118,8 @@ void CheckPosting(Program& p) {
     CheckHistoryFiles(p, p.game.player1, p.game.player2);
     CheckPostingFits(p);
     // Both at once, as the posting opens them; a file the two share once.
-    const std::string firstFile = HistoryFileOf(p, p.game.player1);
-    const std::string secondFile = HistoryFileOf(p, p.game.player2);
+    const std::string firstFile = CheckedRecordFileOf(p, p.game.player1);
+    const std::string secondFile = CheckedRecordFileOf(p, p.game.player2);
     const std::unique_ptr<platform::AppendedFile> first = p.services.files.OpenForAppend(firstFile);
     if (!EqualsIgnoringCase(firstFile, secondFile)) p.services.files.OpenForAppend(secondFile)->Close();
     first->Close();
@@ -152,8 +134,9 @@ void PostGame(Program& p) {
     const Posting posting = WorkOutPosting(p);
     Member& first = p.MemberTable[game.player1];
     Member& second = p.MemberTable[game.player2];
-    const RowNumbers firstBefore(first);
-    const RowNumbers secondBefore(second);
+    // As they were, to be put back should the history lines fail.
+    const Member firstBefore = first;
+    const Member secondBefore = second;
 
     ApplyPoints(first, kind, posting.first);
     ApplyPoints(second, kind, posting.second);
@@ -180,8 +163,8 @@ void PostGame(Program& p) {
     } catch (...) {
       // Neither line went in: the game is taken back, so that it can be
       // entered again once the fault is mended without counting twice.
-      firstBefore.PutBack(first);
-      secondBefore.PutBack(second);
+      first = firstBefore;
+      second = secondBefore;
       throw;
     }
   });

@@ -43,14 +43,6 @@ std::int16_t RatingOf(const Member& member, int gameKind) {
   return ToInteger16(member.number[static_cast<std::size_t>(rating_kind::RatingField(gameKind))]);
 }
 
-// CurrentMember's history file name, in RecordFileName; failure 64 for one
-// outside the history files.
-const std::string& CheckedRecordFileName(Program& p) {
-  MemberFileName(p);
-  CheckRecordFileName(p);
-  return p.RecordFileName;
-}
-
 // CurrentMember's record of a game against `opponent`, with its line end.
 std::string RecordLine(const Program& p, float share, int opponent, std::int16_t change) {
   const Member& member = p.MemberTable[p.CurrentMember];
@@ -107,11 +99,9 @@ GameRecord ReadGameRecord(TextReader& reader) {
 
 void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecordSide& second) {
   InSection(kAppendGameRecordCode, [&] {
-    p.CurrentMember = first.member;
-    const std::string firstFile = CheckedRecordFileName(p);
+    const std::string firstFile = CheckedRecordFileOf(p, first.member);
     const std::string firstLine = RecordLine(p, first.share, second.member, first.change);
-    p.CurrentMember = second.member;
-    const std::string& secondFile = CheckedRecordFileName(p);
+    const std::string& secondFile = CheckedRecordFileOf(p, second.member);
     const std::string secondLine = RecordLine(p, second.share, first.member, second.change);
     const std::unique_ptr<platform::AppendedFile> firstOut = p.services.files.OpenForAppend(firstFile);
     // One file, whatever the letter case asked for: one append, so that a

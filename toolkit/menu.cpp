@@ -51,7 +51,7 @@ Layout LayOut(Screen& screen, const MenuItemList& items) {
   return layout;
 }
 
-bool IsBlank(const Screen& screen, const Place& cell) { return screen.CharAt(cell.row, cell.column) == ' '; }
+bool IsBlank(const Screen& screen, const Place& place) { return screen.CharAt(place.row, place.column) == ' '; }
 
 // The moves of the cursor keys; false for a key that is not one of them.  The
 // searches for a non-blank cell stop at the first row or column, which always
@@ -88,15 +88,15 @@ bool Navigate(const Screen& screen, const Layout& layout, const std::string& key
 
 // Shows the cell in its own colours swapped; the cell's own colours become
 // the current ones.
-void DrawHighlight(Screen& screen, const Place& cell) {
-  const int attribute = screen.AttributeAt(cell.row, cell.column);
+void DrawHighlight(Screen& screen, const Place& place) {
+  const int attribute = screen.AttributeAt(place.row, place.column);
   const int background = attribute / 16;
   const int foreground = attribute - 16 * background;
   screen.SetColours(background, foreground);
-  screen.MoveTo(cell.row, cell.column);
-  screen.Write(std::string(1, static_cast<char>(screen.CharAt(cell.row, cell.column))));
+  screen.MoveTo(place.row, place.column);
+  screen.Write(std::string(1, static_cast<char>(screen.CharAt(place.row, place.column))));
   screen.SetColours(foreground, background);
-  screen.MoveTo(cell.row, cell.column);
+  screen.MoveTo(place.row, place.column);
 }
 
 }  // namespace
