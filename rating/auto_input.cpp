@@ -205,8 +205,9 @@ void RunAutoInput(Program& p) {
     DrawBox(p.screen, {10, 70, 15, 17, 6, 0});
     p.screen.MoveTo(16, 12);
     p.screen.Write("Auto-input filename = ");
-    // Esc has nothing to cancel here: it ends the edit like Enter.
-    EditFieldText(p.screen, p.AutoInputFileName);
+    // Esc cancels nothing: the name with its mark is looked for, and is
+    // usually not found.
+    EditField(p.screen, p.AutoInputFileName);
     ChooseGameType(p);
 
     const std::optional<std::vector<FileGame>> games = ReadGamesOrReport(p);

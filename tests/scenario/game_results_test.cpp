@@ -308,7 +308,7 @@ TEST(GameResults, AutoInputPostsTheGamesOfAFileAndNamesTheOnesItRefuses) {
   s.WriteClub(kMembers);
   s.WriteFile("games.txt", kGamesFile);
   s.Type("AUTO").Enter();
-  s.Type("games.txt").Press(keys::kEscape);  // Esc ends the name like Enter
+  s.Type("games.txt").Enter();
   s.Type("N");
   s.Type("x").Type("x").Type("x");  // one key for each refused game
   s.Type("4").Enter();              // the next file: the name is offered again
@@ -346,6 +346,28 @@ TEST(GameResults, AutoInputPostsTheGamesOfAFileAndNamesTheOnesItRefuses) {
   EXPECT_EQ(Pending(s, 1, 1), 40);
   EXPECT_EQ(Pending(s, 2, 1), -40);
   EXPECT_EQ(Number(s, 1, field::kClubGames), 12);
+}
+
+// Esc at the file name cancels nothing: the name with its escape mark is
+// looked for, is not found, and is offered again as it now stands.
+TEST(GameResults, EscAtTheResultsFileNameLooksForTheNameWithItsMark) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.WriteFile("games.txt", kGamesFile);
+  PlayPair(s, "1", "2", "N");
+  s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
+  s.Type("AUTO").Enter().Type("games.txt").Press(keys::kEscape).Type("N").Type("x");
+  s.Type("AUTO").Enter().Press(keys::kEscape).Type("N").Type("x");
+  s.Enter().Type("S");
+  EXPECT_FALSE(RunGameResults(s));
+  ASSERT_EQ(s.Console().KeysLeft(), 0U);
+
+  EXPECT_EQ(RowText(FrameShowing(s, 19, "Auto-input file not read:"), 20, 12, 52),
+            "File not found  Press any key to continue");
+  EXPECT_EQ(s.program().AutoInputFileName, "games.txtQQ");
+  EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
+  EXPECT_EQ(Number(s, 1, field::kClubRating), 1520);
+  EXPECT_EQ(Number(s, 3, field::kClubGames), 0);
 }
 
 // Only the games of the file are posted without showing their changes.
