@@ -157,7 +157,7 @@ void PlayerRecordsMenu(Program& p) {
 }
 
 void ListMemberRecords(Program& p) {
-  InSection(kListMemberRecordsCode, [&] { ListMembers(p, 6, "Record for member #", [&] { ListRecordFile(p); }); });
+  InSection(kListMemberRecordsCode, [&] { ListMembers(p, 6, "Record for member #", kListRecordFileCode, [&] { ListRecordFile(p); }); });
 }
 
 void ListRecordFile(Program& p) {

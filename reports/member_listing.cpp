@@ -57,11 +57,12 @@ void ListChosenMembers(Program& p, const std::function<void()>& showOne) {
 
 }  // namespace
 
-void ListMembers(Program& p, int column, std::string_view prompt, const std::function<void()>& showOne) {
+void ListMembers(Program& p, int column, std::string_view prompt, LocationCode listingCode,
+                 const std::function<void()>& showOne) {
   if (!AskForMembers(p, column, prompt)) return;
   SelectDevice(p);
   ListChosenMembers(p, showOne);
-  HandOverPrinterJob(p);
+  InSection(listingCode, [&] { HandOverPrinterJob(p); });
 }
 
 void BreakPause(Program& p, int row, int column) {

@@ -6,13 +6,16 @@
 #include <string_view>
 
 #include "club/program.h"
+#include "core/failure.h"
 
 namespace pawnloft {
 
 // The whole per-member listing: AskForMembers at row 24, `column`, then
 // SelectDevice, and `showOne` for the chosen member or for every member in
-// turn until a break at a screen pause.
-void ListMembers(Program& p, int column, std::string_view prompt, const std::function<void()>& showOne);
+// turn until a break at a screen pause.  A printer job is handed over in
+// `showOne`'s own section, `listingCode`, as the end of what it printed.
+void ListMembers(Program& p, int column, std::string_view prompt, LocationCode listingCode,
+                 const std::function<void()>& showOne);
 
 // Writes "(B)reak or" at `row`, `column` and waits for a key, which is left
 // in InputText.

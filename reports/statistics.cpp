@@ -83,7 +83,8 @@ void StatisticsMenu(Program& p) {
 
 void MemberStatistics(Program& p) {
   InSection(kMemberStatisticsCode,
-            [&] { ListMembers(p, 10, "List statistics for = ", [&] { ShowMemberStatistics(p); }); });
+            [&] { ListMembers(p, 10, "List statistics for = ", kShowMemberStatisticsCode,
+                                [&] { ShowMemberStatistics(p); }); });
 }
 
 void ShowMemberStatistics(Program& p) {

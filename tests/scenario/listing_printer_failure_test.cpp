@@ -18,7 +18,8 @@ const std::vector<MemberLines> kMembers = {
 };
 
 // A printer that refuses a line fails in the section writing it; a spooler
-// that fails the whole job fails as the finished listing is handed over.
+// that fails the whole job fails as the finished listing is handed over, in
+// the section of the listing.
 enum class Fault { kAtALine, kAtTheJobsEnd };
 
 TEST(ListingOnAFailingPrinter, IsReportedWithTheSectionThatFailed) {
@@ -32,10 +33,12 @@ TEST(ListingOnAFailingPrinter, IsReportedWithTheSectionThatFailed) {
       {"DC", Fault::kAtALine, 25, "Error # 25  at line #  1600  Press any key to continue"},
       {"DM1\r", Fault::kAtALine, 25, "Error # 25  at line #  1400  Press any key to continue"},
       {"DC", Fault::kAtTheJobsEnd, 57, "Error # 57  at line #  1600  Press any key to continue"},
-      {"DM1\r", Fault::kAtTheJobsEnd, 57, "Error # 57  at line #  1100  Press any key to continue"},
+      {"DM1\r", Fault::kAtTheJobsEnd, 57, "Error # 57  at line #  1400  Press any key to continue"},
       {"LC", Fault::kAtALine, 27, "Error # 27  at line #  6300  Press any key to continue"},
       {"LM1\r", Fault::kAtALine, 27, "Error # 27  at line #  6200  Press any key to continue"},
+      {"LM1\r", Fault::kAtTheJobsEnd, 57, "Error # 57  at line #  6200  Press any key to continue"},
       {"PL1\r", Fault::kAtALine, 57, "Error # 57  at line #  4200  Press any key to continue"},
+      {"PL1\r", Fault::kAtTheJobsEnd, 57, "Error # 57  at line #  4200  Press any key to continue"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys) + (c.fault == Fault::kAtALine ? " at a line" : " at the job's end"));
