@@ -20,7 +20,9 @@ termios RawMode(termios cooked) {
   return raw;
 }
 
-std::string TakeOverSequence() { return kCsi + "?1049h" + kCsi + "?25h"; }
+// Modes another program may have left on (a scrolling region, insert mode,
+// origin mode) would move or push aside what the program draws.
+std::string TakeOverSequence() { return kCsi + "?1049h" + kCsi + "r" + kCsi + "4l" + kCsi + "?6l" + kCsi + "?25h"; }
 
 std::string GiveBackSequence() { return kCsi + "0m" + kCsi + "?7h" + kCsi + "?25h" + kCsi + "?1049l"; }
 

@@ -422,6 +422,15 @@ TEST_F(Terminal, ACursorKeyReadLateIsStillOneKey) {
   EXPECT_EQ(session_->Dump().find("Backing up"), std::string::npos) << session_->Dump();
 }
 
+// A scrolling region and insert mode left on by another program (a full-screen
+// program killed in the shell, say) do not move or push aside the screen.
+TEST_F(Terminal, ModesLeftOnByAnotherProgramDoNotDisturbTheScreen) {
+  Start({}, "printf '\\033[5;20r\\033[4h'; trap : INT QUIT; ");
+  OpenMainMenu();
+  EXPECT_EQ(HighlightedRows(session_->Screen()), std::vector{7}) << session_->Dump();
+  EXPECT_EQ(RowFrom(session_->Rows(), 19, 1).find(Shown(BoxBottom(1, 40))), 0U) << session_->Dump();
+}
+
 TEST_F(Terminal, ALoneEscIsAKeyOnceTheDelayHasPassed) {
   Start();
   ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
