@@ -19,7 +19,7 @@ namespace {
 // come in blocked, so that none reaches the program's handlers in the child
 // before they are reset to their defaults.
 [[noreturn]] void RunChild(const ChildStart& start, char* const* argv, int quietFd, int reportFd) {
-  bool ready = !start.ownProcessGroup || setpgid(0, 0) == 0;
+  bool ready = !start.ownSession || setsid() >= 0;
   struct sigaction defaults = {};
   defaults.sa_handler = SIG_DFL;
   sigemptyset(&defaults.sa_mask);

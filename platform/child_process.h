@@ -13,10 +13,10 @@ struct ChildStart {
   std::vector<std::string> arguments;  // arguments[0] is the program's path
   int standardInput = -1;              // a descriptor for the child's 0, or -1 to share ours
   bool quiet = false;                  // child's output and error output go to /dev/null
-  // The child leads a process group of its own, so that the keys that send
-  // signals (Ctrl+C, Ctrl+Z, Ctrl+\) and a hang-up of the terminal do not
-  // reach it.
-  bool ownProcessGroup = false;
+  // The child leads a session of its own, without the terminal: the keys
+  // that send signals (Ctrl+C, Ctrl+Z, Ctrl+\) and a hang-up of the terminal
+  // do not reach it, and it cannot stop to read the terminal.
+  bool ownSession = false;
 };
 
 struct StartedChild {

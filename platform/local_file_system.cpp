@@ -205,10 +205,8 @@ void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
   if (exists && !S_ISREG(targetStatus.st_mode)) {
     // A device named as the target is just written to; opened without
     // waiting, so that a FIFO nobody reads is refused.
-    UniqueFd device = OpenOrFail(target, O_WRONLY | O_NONBLOCK);
-    // Once open, written to as usual: a reader of a FIFO may be slow.
-    const int flags = ::fcntl(device.Get(), F_GETFL);
-    if (flags < 0 || ::fcntl(device.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) FailFile(errno);
+    UniqueFd device(OpenWithoutWaiting(target, O_WRONLY | O_NOCTTY));
+    if (!device) FailFile(errno);
     CopyBytes(source.Get(), [&](std::string_view bytes) {
       if (const int writeError = WriteAll(device.Get(), bytes); writeError != 0) FailFile(writeError);
     });

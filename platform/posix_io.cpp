@@ -84,6 +84,19 @@ void IgnoreWriteSignals() {
   writeSignalsIgnored = true;
 }
 
+int OpenWithoutWaiting(const std::string& path, int flags, unsigned mode) {
+  UniqueFd fd(OpenPath(path, flags | O_NONBLOCK, mode));
+  if (!fd) return -1;
+  const int status = ::fcntl(fd.Get(), F_GETFL);
+  if (status < 0 || ::fcntl(fd.Get(), F_SETFL, status & ~O_NONBLOCK) != 0) {
+    const int failure = errno;
+    fd.Close();
+    errno = failure;
+    return -1;
+  }
+  return fd.Release();
+}
+
 int WriteAll(int fd, std::string_view bytes, std::size_t* written) {
   std::size_t ignoredCount = 0;
   std::size_t& count = written != nullptr ? *written : ignoredCount;

@@ -54,6 +54,10 @@ class DirectoryStream {
 // (platform/end_signal.h).
 int OpenPath(const std::string& path, int flags, unsigned mode = 0);
 
+// OpenPath without waiting for a FIFO's other end: one nobody reads fails
+// with ENXIO.  Once open, the descriptor waits as usual.
+int OpenWithoutWaiting(const std::string& path, int flags, unsigned mode = 0);
+
 // Writes every byte; 0, or the errno of the failure.  A pipe whose reader
 // has gone fails with EPIPE and a file past the size limit with EFBIG; the
 // signals that would end the program for these are held back.  `written`,

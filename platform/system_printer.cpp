@@ -42,8 +42,10 @@ PrinterTarget ChoosePrinterTarget(const char* setting, std::string_view searchPa
 }
 
 PrinterTarget PrinterTargetFromEnvironment() {
+  // Without PATH, the system's own programs only, as exec looks for them:
+  // never the current directory.
   const char* path = std::getenv("PATH");
-  return ChoosePrinterTarget(std::getenv("PAWNLOFT_PRINTER"), path != nullptr ? path : "");
+  return ChoosePrinterTarget(std::getenv("PAWNLOFT_PRINTER"), path != nullptr ? path : "/bin:/usr/bin");
 }
 
 SystemPrinter::~SystemPrinter() { FinishJob(); }
@@ -67,7 +69,8 @@ void SystemPrinter::StartJob() {
     case Kind::kNone:
       Fail(PrinterUnavailableNumber());
     case Kind::kFile:
-      output_ = UniqueFd(OpenPath(target_.where, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY, 0666));
+      // A FIFO nobody reads is a printer that is not ready.
+      output_ = UniqueFd(OpenWithoutWaiting(target_.where, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY, 0666));
       if (!output_) Fail(PrinterUnavailableNumber());
       return;
     case Kind::kCommand:
@@ -86,8 +89,9 @@ void SystemPrinter::StartJob() {
       // A spooler's messages ("request id is ...") would land on the screen.
       start.quiet = true;
       // A job once handed over is printed whatever is typed meanwhile: a
-      // Ctrl+Z would stop it while the program waits for it.
-      start.ownProcessGroup = true;
+      // Ctrl+Z would stop it while the program waits for it, and so would a
+      // question it asked on the terminal (a spooler's password).
+      start.ownSession = true;
       const StartedChild child = StartChild(start);
       if (child.startError != 0) Fail(PrinterUnavailableNumber());
       spooler_ = child.id;

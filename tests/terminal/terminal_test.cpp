@@ -727,6 +727,18 @@ TEST_F(Terminal, AnEscWaitingWhenTheProgramStopsIsDropped) {
   EXPECT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
 }
 
+// A print command has no terminal: one that asks for something there (a
+// spooler asking for a password) fails at once instead of stopping for ever.
+TEST_F(Terminal, APrintCommandThatAsksOnTheTerminalFails) {
+  Start({.environment = {{"PAWNLOFT_PRINTER", "|cat > /dev/null; read answer < /dev/tty"}}});
+  OpenMainMenu();
+  for (const std::string key : {"l", "m", "1", "Enter", "p"}) session_->SendKeys({key});
+  EXPECT_TRUE(session_->WaitForText(24, 2, "Error # 57  at line #  6200  Press any key to continue"))
+      << session_->Dump();
+  session_->SendKeys({"x"});
+  EXPECT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
+}
+
 // In the tests of a print, the keys' signals are sent as the terminal sends
 // them, to the program's whole process group, so that they are certain to
 // have come before the job passes its gate.

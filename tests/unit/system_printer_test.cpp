@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -87,20 +89,42 @@ TEST(SystemPrinter, HandsJobsToTheSpoolerWithItsMessagesKeptOffTheScreen) {
 }
 
 // The keys that send signals reach the terminal's process group, ours: a
-// job outside it is not stopped or ended by them.
-TEST(SystemPrinter, EveryJobLeadsAProcessGroupOfItsOwn) {
+// job outside it is not stopped or ended by them.  Without a terminal, it
+// cannot stop to read one either.
+TEST(SystemPrinter, EveryJobLeadsASessionOfItsOwnWithoutTheTerminal) {
   const TemporaryDirectory dir;
-  // Each job writes its process id and its group's.
+  // Each job writes its process id, its group's, its session's and its
+  // terminal's number.
   SystemPrinter printer(
-      {Kind::kCommand, "cat > /dev/null; cut -d' ' -f1,5 /proc/$$/stat >> '" + (dir / "ids.txt") + "'"});
+      {Kind::kCommand, "cat > /dev/null; cut -d' ' -f1,5,6,7 /proc/$$/stat >> '" + (dir / "ids.txt") + "'"});
   PrintJobs(printer, {"one\r\n", "two\r\n"});
   std::istringstream ids(dir.ReadFile("ids.txt"));
   for (int job = 1; job <= 2; ++job) {
     pid_t process = 0;
     pid_t group = 0;
-    ASSERT_TRUE(ids >> process >> group) << ids.str();
+    pid_t session = 0;
+    int terminal = -1;
+    ASSERT_TRUE(ids >> process >> group >> session >> terminal) << ids.str();
     EXPECT_EQ(group, process) << "job " << job;
+    EXPECT_EQ(session, process) << "job " << job;
+    EXPECT_EQ(terminal, 0) << "job " << job;
   }
+}
+
+// Without PATH, the spooler is looked for where exec would look, never in
+// the current directory.
+TEST(PrinterTarget, WithoutAPathTheCurrentDirectoryIsNotSearched) {
+  const TemporaryDirectory dir;
+  WriteProgram(dir, "lp", "#!/bin/sh\n");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  ::unsetenv("PATH");
+  ::unsetenv("PAWNLOFT_PRINTER");
+  const PrinterTarget target = PrinterTargetFromEnvironment();
+  ::setenv("PATH", path.c_str(), 1);
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(target.kind == Kind::kNone || target.where.starts_with("/")) << target.where;
 }
 
 TEST(SystemPrinter, EndsAnOpenJobWhenDropped) {
@@ -129,7 +153,9 @@ TEST(SystemPrinter, ReportsDeviceErrors) {
       {"a spooler killed by a signal", {Kind::kCommand, "cat > /dev/null; kill -9 $$"}, "x", error::kDeviceIoError},
       {"a spooler that stops reading", {Kind::kCommand, "exit 0"}, lotsOfText, error::kDeviceIoError},
       {"a spooler that cannot be run", {Kind::kSpooler, dir / "missing/lp"}, "x", error::kDeviceFault},
+      {"a FIFO nobody reads", {Kind::kFile, dir / "fifo"}, "x", error::kDeviceFault},
   };
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   for (const Case& c : cases) {
     SystemPrinter printer(c.target);
     EXPECT_EQ(ErrorNumberOf([&] { PrintJobs(printer, {c.text}); }), c.expected) << c.what;
