@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "core/text_reader.h"
 #include "rating/post_game.h"
+#include "records/game_record.h"
 #include "toolkit/error_message.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/input.h"
@@ -90,7 +91,7 @@ void CheckHistoriesOpen(Program& p, const std::vector<FileGame>& games) {
   for (const FileGame& game : games) {
     if (!game.refusal.empty()) continue;
     for (const std::int16_t member : {game.player1, game.player2}) {
-      if (checked.insert(member).second) CheckHistoryFileOpens(p, member);
+      if (checked.insert(member).second) CheckGameRecordFileOpens(p, member);
     }
   }
 }

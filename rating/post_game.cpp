@@ -105,10 +105,6 @@ void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second
   for (const std::int16_t member : {first, second}) CheckRecordFileStem(RecordFileStem(p.MemberTable[member].Name()));
 }
 
-void CheckHistoryFileOpens(Program& p, std::int16_t member) {
-  p.services.files.OpenForAppend(CheckedRecordFileOf(p, member))->Close();
-}
-
 void CheckPostingFits(Program& p) {
   InSection(kPostGameCode, [&] { WorkOutPosting(p); });
 }
@@ -117,12 +113,7 @@ void CheckPosting(Program& p) {
   InSection(kPostGameCode, [&] {
     CheckHistoryFiles(p, p.game.player1, p.game.player2);
     CheckPostingFits(p);
-    // Both at once, as the posting opens them; a file the two share once.
-    const std::string firstFile = CheckedRecordFileOf(p, p.game.player1);
-    const std::string secondFile = CheckedRecordFileOf(p, p.game.player2);
-    const std::unique_ptr<platform::AppendedFile> first = p.services.files.OpenForAppend(firstFile);
-    if (!EqualsIgnoringCase(firstFile, secondFile)) p.services.files.OpenForAppend(secondFile)->Close();
-    first->Close();
+    CheckGameRecordFilesOpen(p, p.game.player1, p.game.player2);
   });
 }
 

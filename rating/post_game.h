@@ -14,12 +14,6 @@ namespace pawnloft {
 // leaves a result in one player's file only.
 void CheckHistoryFiles(const Program& p, std::int16_t first, std::int16_t second);
 
-// Opens the history file of `member` for appending and closes it again, so
-// that one which cannot take a line (read-only, a directory, a FIFO nobody
-// reads) fails before a game is posted rather than half way through it.  A
-// file made only for this is removed again.
-void CheckHistoryFileOpens(Program& p, std::int16_t member);
-
 // Failure 6, with nothing changed, when a number that posting the result in
 // p.game gives would not fit (a rating or a change beyond 16 bits).
 void CheckPostingFits(Program& p);
@@ -27,8 +21,7 @@ void CheckPostingFits(Program& p);
 // The failure PostGame would refuse the result in p.game with (a history
 // file refused or not opening, a number beyond 16 bits), raised before
 // anything of the club changes (only CurrentMember and RecordFileName are
-// set).  Both history files are open together, as the posting has them.  A
-// disk that fills meanwhile can still stop the posting.
+// set).  A disk that fills meanwhile can still stop the posting.
 void CheckPosting(Program& p);
 
 // Posts the result in p.game (players, shares, game count) for GameKind:

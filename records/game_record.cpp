@@ -129,4 +129,18 @@ void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecord
   });
 }
 
+void CheckGameRecordFileOpens(Program& p, std::int16_t member) {
+  InSection(kAppendGameRecordCode, [&] { p.services.files.OpenForAppend(CheckedRecordFileOf(p, member))->Close(); });
+}
+
+void CheckGameRecordFilesOpen(Program& p, std::int16_t first, std::int16_t second) {
+  InSection(kAppendGameRecordCode, [&] {
+    const std::string firstFile = CheckedRecordFileOf(p, first);
+    const std::string& secondFile = CheckedRecordFileOf(p, second);
+    const std::unique_ptr<platform::AppendedFile> firstOut = p.services.files.OpenForAppend(firstFile);
+    if (!EqualsIgnoringCase(firstFile, secondFile)) p.services.files.OpenForAppend(secondFile)->Close();
+    firstOut->Close();
+  });
+}
+
 }  // namespace pawnloft

@@ -55,4 +55,14 @@ struct GameRecordSide {
 // CurrentMember is left at the second player.
 void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecordSide& second);
 
+// Opens the history file of `member` for appending and closes it again, so
+// that one which cannot take a line (read-only, a directory, a FIFO nobody
+// reads) fails, as the append would, before a game is posted rather than
+// half way through it.  A file made only for this is removed again.
+void CheckGameRecordFileOpens(Program& p, std::int16_t member);
+
+// The same for the files of both players of a game, open together as
+// AppendGameRecords has them; a file the two share is opened once.
+void CheckGameRecordFilesOpen(Program& p, std::int16_t first, std::int16_t second);
+
 }  // namespace pawnloft

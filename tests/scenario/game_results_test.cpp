@@ -537,8 +537,9 @@ TEST(GameResults, PointsBeyondWhatANumberHoldsAreRefusedAndTheDialogueGoesOn) {
 
 // A history file that cannot take a line is found before the game is
 // posted: the game is refused in the dialogue, with nothing of it counted or
-// written, and the changes gathered before are kept.  (A disk that fills
-// while the lines are appended still ends the command; see the fault tests.)
+// written, and the changes gathered before are kept.  The failure is the
+// append's own, with its code.  (A disk that fills while the lines are
+// appended takes the game back; see the fault tests.)
 TEST(GameResults, AHistoryFileThatCannotBeWrittenRefusesTheGameAndTheDialogueGoesOn) {
   struct Case {
     const char* what;
@@ -549,7 +550,7 @@ TEST(GameResults, AHistoryFileThatCannotBeWrittenRefusesTheGameAndTheDialogueGoe
       {"a directory in its place", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
        "Bad path Press any key to continue"},
       {"a FIFO nobody reads", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
-       "Error # 68  at line #  2560  Press any key to continue"},
+       "Error # 68  at line #  2750  Press any key to continue"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
