@@ -68,10 +68,12 @@ void CheckReading(std::string_view text) {
   }
 }
 
-// The number text of a float reads back to a float with the same text, and
-// that float is the value rounded to 7 significant digits (half a unit of
-// the 7th digit, at most 5E-07 of the value) and then to single precision
-// (at most 2^-24 more).
+// The number text of a float reads back to the value rounded to 7
+// significant digits (half a unit of the 7th digit, at most 5E-07 of the
+// value) and then to single precision (at most 2^-24 more).  Seven digits do
+// not always tell a single apart (1.0000004E+28 prints as 1E+28, which reads
+// back as the single printed 9.999999E+27), but the text of what was read
+// back reads back to it: a value saved and loaded again moves once at most.
 void CheckText(float value) {
   if (!std::isfinite(value)) return;
   const std::string text = NumberText(value);
@@ -80,7 +82,7 @@ void CheckText(float value) {
   const std::optional<double> read = WholeNumber(text);
   FUZZ_REQUIRE(read.has_value());
   const float back = ToSingle(*read);
-  FUZZ_REQUIRE(NumberText(back) == text);
+  FUZZ_REQUIRE(ToSingle(WholeNumber(NumberText(back)).value_or(0)) == back);
   if (std::fabs(value) >= 1e-30f) {
     FUZZ_REQUIRE(std::fabs(static_cast<double>(back) - value) <= 5.6e-7 * std::fabs(static_cast<double>(value)));
   }
