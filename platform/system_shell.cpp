@@ -65,9 +65,11 @@ void TakeBackTheTerminal() {
 
 }  // namespace
 
+// A bare name would be run from the current directory, which may hold
+// anything.
 std::string UserShellProgram() {
   const char* shell = std::getenv("SHELL");
-  return shell != nullptr && *shell != '\0' ? shell : "/bin/sh";
+  return shell != nullptr && *shell == '/' ? shell : "/bin/sh";
 }
 
 void SystemShell::RunInteractive() {

@@ -7,7 +7,7 @@
 
 namespace pawnloft::platform {
 
-// $SHELL, or /bin/sh when it is unset or empty.
+// $SHELL, or /bin/sh when it is not a full path (unset or empty too).
 std::string UserShellProgram();
 
 class SystemShell : public Shell {

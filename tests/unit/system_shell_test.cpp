@@ -48,7 +48,8 @@ TEST(SystemShell, TheUsersShellOrTheStandardOne) {
     const char* setting;
     std::string expected;
   };
-  const Case cases[] = {{"/bin/bash", "/bin/bash"}, {"", "/bin/sh"}, {unset, "/bin/sh"}};
+  const Case cases[] = {
+      {"/bin/bash", "/bin/bash"}, {"", "/bin/sh"}, {unset, "/bin/sh"}, {"bash", "/bin/sh"}, {"./bin/zsh", "/bin/sh"}};
   for (const Case& c : cases) {
     const ShellSetting shell(c.setting);
     EXPECT_EQ(UserShellProgram(), c.expected) << (c.setting != nullptr ? c.setting : "(unset)");
