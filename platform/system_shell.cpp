@@ -8,6 +8,7 @@
 
 #include "core/failure.h"
 #include "platform/child_process.h"
+#include "platform/continue_signal.h"
 #include "platform/os_errors.h"
 #include "platform/terminal_signals.h"
 
@@ -83,11 +84,17 @@ void SystemShell::RunInteractive() {
   // terminal.  The program stops as Ctrl+Z stops it, so that the shell it was
   // started from takes over.  Continued, it hands the terminal back to the
   // process group that had it (not every shell takes it back by itself) and
-  // continues the shell.
+  // continues the shell.  A shell without job control stays in the
+  // program's process group: Ctrl+Z stopped the program with it, and the
+  // `fg` that continued the program continued it too.
+  unsigned timesContinued = TimesContinued();
   while (AwaitEndOrStop(child.id) == ChildChange::kStopped) {
-    const pid_t terminalOwner = tcgetpgrp(STDIN_FILENO);
-    TerminalSignals::StopHere();
-    if (terminalOwner > 0) tcsetpgrp(STDIN_FILENO, terminalOwner);
+    if (TimesContinued() == timesContinued) {
+      const pid_t terminalOwner = tcgetpgrp(STDIN_FILENO);
+      TerminalSignals::StopHere();
+      if (terminalOwner > 0) tcsetpgrp(STDIN_FILENO, terminalOwner);
+    }
+    timesContinued = TimesContinued();
     kill(child.id, SIGCONT);
   }
   if (terminalWasOurs) TakeBackTheTerminal();

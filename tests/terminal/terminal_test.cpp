@@ -816,6 +816,28 @@ TEST_F(Terminal, AStoppedShellStopsTheProgramAndFgTakesTheShellUpAgain) {
   }
 }
 
+// A shell without job control stays in the program's process group: Ctrl+Z
+// stops both, and one `fg` brings both back.
+TEST_F(Terminal, AShellWithoutJobControlComesBackWithOneFg) {
+  const TemporaryDirectory dir;
+  dir.WriteFile("shell", "#!/bin/sh\nread line\necho \"read $line\"\nread line\n");
+  ASSERT_EQ(chmod((dir.Path() / "shell").c_str(), 0755), 0);
+  StartUnderJobControl(kStopAndContinue, {{"SHELL", (dir.Path() / "shell").string()}});
+  OpenMainMenu();
+  JumpToTheShell();
+  session_->SendKeys({"C-z"});
+  // The terminal was the user's: the program stopped as if it had no handler.
+  ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGSTOP))) << session_->Dump();
+  ASSERT_TRUE(session_->WaitUntil([&] { return stopGate_.Pass(); })) << session_->Dump();
+  RunInTheShell("hello");
+  EXPECT_TRUE(session_->WaitForRow("read hello")) << session_->Dump();
+  RunInTheShell("");
+  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  OpenMainMenu();
+  QuitAndConfirm();
+  EXPECT_TRUE(session_->WaitForRow("ended: 0")) << session_->Dump();
+}
+
 // A shell killed outright leaves the terminal to its process group, which
 // is gone, or to the job it was running, orphaned now: the program takes the
 // terminal back rather than stop at its next output, and goes on.
