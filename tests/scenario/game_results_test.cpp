@@ -164,6 +164,9 @@ TEST(GameResults, PointsThatMakeNoResultAreAskedAgain) {
   for (const Case& c : {
            Case{"club above one and below zero", "N", {"1.5", "-1"}, {".5"}, 1, 0.5f, " .5 game", " .5 game"},
            Case{"club Enter at once is a loss", "N", {}, {""}, 1, 0, " 0  game", " 1  game"},
+           // The echo covers all that was typed; the cursor mark behind it
+           // took the label's first letter, as in the speed cases.
+           Case{"club typed longer than its echo", "N", {}, {"0.5"}, 1, 0.5f, " .5  ame", " .5 game"},
            Case{
                "speed sums below one", "S", {"0", "0", ".5", ".25"}, {"2.5", "1.5"}, 4, 0.625f, " 2.5 ame", " 1.5 ame"},
            Case{"speed points too wide for four columns",
@@ -238,6 +241,9 @@ TEST(GameResults, SetNewRatingsAddsThePendingChangesOfAllResultsAndSaves) {
   s.Enter().Type("M");                    // more game results
   PlayPair(s, "1", "2", "N");
   s.Enter().Enter().Type("x");  // and loses the next one: -12
+  s.Enter().Type("M");
+  PlayPair(s, "1", "2", "S");
+  s.Type("3").Enter().Type("2").Enter().Enter().Type("x");  // wins a speed match 3 to 2: +15
   s.Enter().Type("S");
   EXPECT_FALSE(RunGameResults(s).has_value());
   ASSERT_EQ(s.Console().KeysLeft(), 0U);
@@ -245,15 +251,35 @@ TEST(GameResults, SetNewRatingsAddsThePendingChangesOfAllResultsAndSaves) {
   EXPECT_EQ(RowText(s.program().screen, 20, 1, 60), Overlay(BoxTop(1, 60), 5, "Data save utility:"));
   EXPECT_EQ(RowText(s.program().screen, 22, 1, 60), Overlay(BoxMiddle(1, 60), 5, "Saving data to CLUB/pawnloft.dat"));
   EXPECT_EQ(s.program().screen.AttributeAt(22, 5), 1 + 16 * 3);
-  EXPECT_EQ(s.Console().Bells(), 2);
+  EXPECT_EQ(s.Console().Bells(), 3);  // one for each closing menu
   EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"),
             ClubFileBytes("Knight Riders", "12-01-2026",
-                          {{"Adams, Ann", "101", "1 Elm St", "Dover, DE", {1508, 5, 11, 1500, 2, 3}},
-                           {"Brown, Bob", "102", "2 Oak St", "Salem, OR", {1592, 7, 13, 1500, 0, 1}},
+                          {{"Adams, Ann", "101", "1 Elm St", "Dover, DE", {1508, 5, 11, 1515, 2.6F, 4}},
+                           {"Brown, Bob", "102", "2 Oak St", "Salem, OR", {1592, 7, 13, 1485, .4F, 2}},
                            kMembers[2]}));
   EXPECT_EQ(s.ReadFile("club/Adams.DAT"),
             "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n"
-            "\"12-01-2026\",\" 0\",\"CLUB\",1500,\"Brown, Bob\",1600,-12\r\n");
+            "\"12-01-2026\",\" 0\",\"CLUB\",1500,\"Brown, Bob\",1600,-12\r\n"
+            "\"12-01-2026\",\" 60%\",\"SPEED\",1500,\"Brown, Bob\",1500,15\r\n");
+}
+
+// Changes applied by "Set new ratings" are not applied again by the next
+// game results of the session, the last member's too.
+TEST(GameResults, TheNextGameResultsStartWithNoChangesPending) {
+  Scenario s;
+  std::vector<MemberLines> members = kMembers;
+  members[2].numbers = {1500, 5, 10, 1500, 0, 0};
+  s.WriteClub(members);
+  s.Type("1").Enter().Type("cole").Enter().Type("N").Type("1").Enter().Enter().Type("x");  // Adams beats Cole
+  s.Enter().Type("S");
+  s.Enter().Type("S");  // the next game results, with no game
+  s.RunCommand([](Program& p) {
+    GameResults(p);
+    GameResults(p);
+  });
+  ASSERT_EQ(s.Console().KeysLeft(), 0U);
+  EXPECT_EQ(Number(s, 1, field::kClubRating), 1516);
+  EXPECT_EQ(Number(s, 3, field::kClubRating), 1484);
 }
 
 TEST(GameResults, AbortDropsThePendingChangesButKeepsEverythingElse) {

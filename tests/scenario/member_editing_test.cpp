@@ -45,7 +45,10 @@ TEST(EditMenu, GameResultsRunsTheDialogueAndComesBackToTheEditMenu) {
 TEST(AddMembers, ANewMemberIsAskedForAndPlacedByName) {
   Scenario s;
   s.WriteClub({kBaker, kDavis});
-  s.Enter().Type("E").Type("N");
+  // The row the new member takes still holds a member of a larger club
+  // recalled before; none of it may come with the new member.
+  s.Enter().Then([&s] { s.program().MemberTable[3].number = {0, 1300, 7, 9, 1200, 3, 5}; });
+  s.Type("E").Type("N");
   s.Type("carter, cy\r103\r3 Elm St\rDover, DE\r1450\rx\r");
   s.Enter();  // no second member
   s.Type("Q").Type("S").Enter();

@@ -175,6 +175,8 @@ TEST(MemberChoice, ByNumber) {
   ExpectChoices({"Baker, Bea", "adams, ann", "Alton, Al"}, {
                                                                {"2\r", 2},
                                                                {"2.5\r", 2},  // a half goes to the even neighbour
+                                                               {"0.5\r", 0},
+                                                               {"0x\r", 0},
                                                                {"3.5\r", 4},
                                                                {"7xy\r", 7},
                                                                {"99\r", 99},  // above the count: all members

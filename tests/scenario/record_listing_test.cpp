@@ -134,6 +134,28 @@ TEST_P(RecordsOnPaper, AllMembersFollowOneAnotherEachWithItsOwnHeading) {
                 Heading("Dunn, Di") + kFormFeedLine);
 }
 
+// A listing cut short by a failure (Cole's history is a directory) is
+// finished when the main menu comes back: the report file holds what was
+// listed, and the printer has it as one job.
+TEST_P(RecordsOnPaper, AListingCutShortByAFailureIsFinishedAtTheMainMenu) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.WriteFile("club/Adams.DAT", Lines({kWinLine, kSpeedLine}));
+  s.MakeDirectory("club/Cole.DAT");
+  s.Enter().Type("P").Type("L").Type("ALL").Enter();
+  ChoosePaper(s, GetParam());
+  s.Type("x");  // past the error report
+  s.Run();
+  EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
+  const std::string listed = Heading("Adams, Ann") + Lines({kWinPrinted, kSpeedPrinted}) + kFormFeedLine +
+                             Heading("Adams, Al") + Lines({kWinPrinted, kSpeedPrinted}) + kFormFeedLine;
+  if (GetParam() == Paper::kPrinter) {
+    EXPECT_EQ(s.Printer().Jobs(), std::vector<std::string>{listed});
+  } else {
+    EXPECT_EQ(s.ReadFile("Temp.prt"), listed);
+  }
+}
+
 TEST_P(RecordsOnPaper, PagesHoldFortyFourRecords) {
   struct Case {
     int records;
@@ -177,21 +199,27 @@ TEST(ListRecordFile, AResultTooLongForItsColumnPutsTheTypeOnANewLine) {
                 kFormFeedLine);
 }
 
-TEST(ListRecordFile, ADamagedHistoryGoesToTheErrorReport) {
+// Only a missing history file is a member without games.
+TEST(ListRecordFile, AHistoryThatIsDamagedOrCannotBeReadGoesToTheErrorReport) {
   struct Case {
-    const char* history;
+    const char* history;  // a directory in its place when null
     const char* message;
   };
   const Case cases[] = {
       {"\"12-01-2026\",\" 1\",\"CLUB\"\r\n", "Input past end of file. Press any key to continue"},
       {"\"12-01-2026\",\" 1\",\"CLUB\",40000,\"Brown, Bob\",1600,20\r\n",
        "Error # 6  at line #  4200  Press any key to continue"},
+      {nullptr, "Bad path Press any key to continue"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.history);
+    SCOPED_TRACE(c.history != nullptr ? c.history : "a directory");
     Scenario s;
     s.WriteClub(kMembers);
-    s.WriteFile("club/Adams.DAT", c.history);
+    if (c.history != nullptr) {
+      s.WriteFile("club/Adams.DAT", c.history);
+    } else {
+      s.MakeDirectory("club/Adams.DAT");
+    }
     s.Enter().Type("P").Type("L").Type("1").Enter().Type("P").Type("x");
     s.Run();
     const std::string message = c.message;

@@ -11,9 +11,11 @@ void RecordingPrinter::Write(std::string_view bytes) {
 }
 
 void RecordingPrinter::EndJob() {
-  const bool failed = jobOpen_ && jobFailure_;
+  if (!jobOpen_) return;
   jobOpen_ = false;
-  if (failed) Fail(*jobFailure_);
+  jobs_.push_back(printed_.substr(jobStart_));
+  jobStart_ = printed_.size();
+  if (jobFailure_) Fail(*jobFailure_);
 }
 
 void RecordingShell::RunInteractive() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services.h"
 
@@ -30,9 +31,13 @@ class RecordingPrinter : public platform::Printer {
   void FailWith(int errorNumber) { failure_ = errorNumber; }
   void FailJobsWith(int errorNumber) { jobFailure_ = errorNumber; }
   const std::string& Printed() const { return printed_; }
+  // What each job that was ended held.
+  const std::vector<std::string>& Jobs() const { return jobs_; }
 
  private:
   std::string printed_;
+  std::vector<std::string> jobs_;
+  std::size_t jobStart_ = 0;
   std::optional<int> failure_;
   std::optional<int> jobFailure_;
   bool jobOpen_ = false;

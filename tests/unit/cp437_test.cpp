@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 namespace pawnloft {
 namespace {
 
@@ -9,6 +13,20 @@ TEST(Cp437, BoxCharactersBecomeDoubleLineGlyphs) {
   EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\xBB\xBA\xC8\xBC"), "╔═╗║╚╝");
   EXPECT_EQ(Cp437ToUtf8("M\x81ller"), "Müller");
   EXPECT_EQ(Cp437ToUnicode(1), U'☺');
+}
+
+// The whole code page, typed in from its chart: a table that swaps two
+// characters would still survive the round trip below.
+TEST(Cp437, EveryCodeShowsItsCharacter) {
+  const std::u32string chart =
+      U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+      U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~⌂"
+      U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+      U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+  ASSERT_EQ(chart.size(), 256U);
+  for (int code = 1; code < 256; ++code) {
+    EXPECT_EQ(Cp437ToUnicode(static_cast<std::uint8_t>(code)), chart[static_cast<std::size_t>(code)]) << code;
+  }
 }
 
 TEST(Cp437, EveryHighCodeSurvivesTheRoundTrip) {

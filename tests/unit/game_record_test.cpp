@@ -228,14 +228,19 @@ class AppendGameRecordsOnDisk : public testing::Test {
   Program& p = local.program;
 };
 
+// Also when the names spell the file in other letter cases.
 TEST_F(AppendGameRecordsOnDisk, PlayersSharingAFileGetTheirLinesInOneAppend) {
-  dir.WriteFile("Smith.DAT", "\"12-31-1988\"");  // its last line unended
-  AppendGameRecords(p, {1, 1, 16}, {3, 0, -16});
-  EXPECT_EQ(dir.ReadFile("Smith.DAT"),
-            "\"12-31-1988\"\r\n"
-            "\"01-10-1989\",\" 1\",\"CLUB\",1500,\"Smith, Jane\",1500,16\r\n"
-            "\"01-10-1989\",\" 0\",\"CLUB\",1500,\"Smith, John\",1500,-16\r\n");
-  EXPECT_EQ(p.CurrentMember, 3);
+  for (const std::string second : {"Smith, Jane", "SMITH, Jane"}) {
+    SCOPED_TRACE(second);
+    p.MemberTable[3].text[field::kName] = second;
+    dir.WriteFile("Smith.DAT", "\"12-31-1988\"");  // its last line unended
+    AppendGameRecords(p, {1, 1, 16}, {3, 0, -16});
+    EXPECT_EQ(dir.ReadFile("Smith.DAT"),
+              "\"12-31-1988\"\r\n"
+              "\"01-10-1989\",\" 1\",\"CLUB\",1500,\"" + second + "\",1500,16\r\n"
+              "\"01-10-1989\",\" 0\",\"CLUB\",1500,\"Smith, John\",1500,-16\r\n");
+    EXPECT_EQ(p.CurrentMember, 3);
+  }
 }
 
 TEST_F(AppendGameRecordsOnDisk, ASecondFileThatWillNotOpenLeavesBothUnwritten) {

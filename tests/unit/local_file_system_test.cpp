@@ -356,25 +356,33 @@ TEST_F(LocalFiles, RefusesFilesTheUserMayNotUse) {
   dir.WriteFile("locked/pawnloft.dat", "club");
   ::chmod((dir / "locked/pawnloft.dat").c_str(), 0);
   ::chmod((dir / "locked").c_str(), 0555);
+  // A file the user may not write is not replaced, although its directory
+  // would let a new file be put in its place.
+  dir.WriteFile("open/pawnloft.dat", "club");
+  ::chmod((dir / "open/pawnloft.dat").c_str(), 0444);
+  ::chmod((dir / "open").c_str(), 0777);
   ::chmod(dir.Path().c_str(), 0755);
   const std::function<void()> steps[] = {
       [&] { files.ReadFile(At("locked/PAWNLOFT.DAT")); },
       [&] { files.OpenForOutput(At("locked/notes.prt")); },
       [&] { files.OpenReplacement(At("locked/pawnloft.dat")); },
       [&] { files.RemoveFile(At("locked/pawnloft.dat")); },
+      [&] { files.OpenReplacement(At("open/pawnloft.dat"))->Close(); },
   };
   // Root passes every check, so the steps run as another user; the child
   // tells which step (from 1) was not refused.
   const int exitCode = ExitCodeInChild([&] {
     if (!testing_support::LeaveRoot()) return 254;
-    for (int i = 0; i < 4; ++i) {
-      if (ErrorNumberOf(steps[i]) != error::kPermissionDenied) return i + 1;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+      if (ErrorNumberOf(steps[i]) != error::kPermissionDenied) return static_cast<int>(i) + 1;
     }
     return 0;
   });
   if (exitCode == 254) GTEST_SKIP() << "cannot leave root here";
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(dir.Entries("locked"), Names{"pawnloft.dat"});
+  EXPECT_EQ(dir.Entries("open"), Names{"pawnloft.dat"});
+  EXPECT_EQ(dir.ReadFile("open/pawnloft.dat"), "club");
 }
 
 // A directory the user may enter but not list is searched only for the

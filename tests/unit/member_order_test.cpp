@@ -52,12 +52,20 @@ TEST(SortMembers, ByNameIgnoringLetterCase) {
   }
 }
 
+// Equal keys come out in the sort's own order, not their old one, for texts
+// and numbers alike.
 TEST(SortMembers, EqualKeysAreNotKeptInTheirOldOrder) {
-  MemberTable table = TableOf({"P", "Q", "R", "S"});
+  MemberTable byId = TableOf({"P", "Q", "R", "S"});
   const char* ids[] = {"2", "1", "2", "1"};
-  for (int i = 1; i <= 4; ++i) table[i].text[field::kId] = ids[i - 1];
-  SortMembers(table, 4, ByText(field::kId));
-  EXPECT_EQ(Names(table, 4), (std::vector<std::string>{"Q", "S", "R", "P"}));
+  for (int i = 1; i <= 4; ++i) byId[i].text[field::kId] = ids[i - 1];
+  SortMembers(byId, 4, ByText(field::kId));
+  EXPECT_EQ(Names(byId, 4), (std::vector<std::string>{"Q", "S", "R", "P"}));
+
+  MemberTable byRating = TableOf({"P", "Q", "R", "S"});
+  const float ratings[] = {1500, 1600, 1500, 1600};
+  for (int i = 1; i <= 4; ++i) byRating[i].number[field::kClubRating] = ratings[i - 1];
+  SortMembers(byRating, 4, ByNumber(field::kClubRating));
+  EXPECT_EQ(Names(byRating, 4), (std::vector<std::string>{"Q", "S", "R", "P"}));
 }
 
 TEST(SortMembers, ByNumberHighestFirstMovingWholeMembersButNotThePendingChanges) {
