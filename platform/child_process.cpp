@@ -94,12 +94,13 @@ bool WaitForChild(pid_t child) {
   }
 }
 
-ChildChange AwaitEndOrStop(pid_t child) {
+ChildChange AwaitChildChange(pid_t child) {
   int status = 0;
-  while (waitpid(child, &status, WUNTRACED) < 0) {
+  while (waitpid(child, &status, WUNTRACED | WCONTINUED) < 0) {
     if (errno != EINTR) return ChildChange::kEnded;  // no child to wait for
   }
-  return WIFSTOPPED(status) ? ChildChange::kStopped : ChildChange::kEnded;
+  if (WIFSTOPPED(status)) return ChildChange::kStopped;
+  return WIFCONTINUED(status) ? ChildChange::kContinued : ChildChange::kEnded;
 }
 
 }  // namespace pawnloft::platform

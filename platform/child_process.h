@@ -33,9 +33,10 @@ StartedChild StartChild(const ChildStart& start);
 // the child is left to finish on its own.
 bool WaitForChild(pid_t child);
 
-enum class ChildChange { kEnded, kStopped };
+enum class ChildChange { kEnded, kStopped, kContinued };
 
-// Waits until the child ends or stops, however long that takes.
-ChildChange AwaitEndOrStop(pid_t child);
+// Waits until the child ends, stops or is continued, however long that
+// takes.
+ChildChange AwaitChildChange(pid_t child);
 
 }  // namespace pawnloft::platform

@@ -85,16 +85,19 @@ void SystemShell::RunInteractive() {
   // started from takes over.  Continued, it hands the terminal back to the
   // process group that had it (not every shell takes it back by itself) and
   // continues the shell.  A shell without job control stays in the
-  // program's process group: Ctrl+Z stopped the program with it, and the
-  // `fg` that continued the program continued it too.
-  unsigned timesContinued = TimesContinued();
-  while (AwaitEndOrStop(child.id) == ChildChange::kStopped) {
+  // program's process group: a stop that came while it waited (Ctrl+Z)
+  // stopped the program with it, and the `fg` that continued the program
+  // continued it too.
+  for (;;) {
+    const unsigned timesContinued = TimesContinued();
+    const ChildChange change = AwaitChildChange(child.id);
+    if (change == ChildChange::kEnded) break;
+    if (change != ChildChange::kStopped) continue;
     if (TimesContinued() == timesContinued) {
       const pid_t terminalOwner = tcgetpgrp(STDIN_FILENO);
       TerminalSignals::StopHere();
       if (terminalOwner > 0) tcsetpgrp(STDIN_FILENO, terminalOwner);
     }
-    timesContinued = TimesContinued();
     kill(child.id, SIGCONT);
   }
   if (terminalWasOurs) TakeBackTheTerminal();

@@ -817,25 +817,31 @@ TEST_F(Terminal, AStoppedShellStopsTheProgramAndFgTakesTheShellUpAgain) {
 }
 
 // A shell without job control stays in the program's process group: Ctrl+Z
-// stops both, and one `fg` brings both back.
+// stops both, and one `fg` brings both back.  Stopped on its own after
+// that, the shell still stops the program with it.
 TEST_F(Terminal, AShellWithoutJobControlComesBackWithOneFg) {
   const TemporaryDirectory dir;
-  dir.WriteFile("shell", "#!/bin/sh\nread line\necho \"read $line\"\nread line\n");
+  dir.WriteFile("shell", "#!/bin/sh\nread line\necho \"read $line\"\nkill -STOP $$\necho continued\n");
   ASSERT_EQ(chmod((dir.Path() / "shell").c_str(), 0755), 0);
   StartUnderJobControl(kStopAndContinue, {{"SHELL", (dir.Path() / "shell").string()}});
   OpenMainMenu();
   JumpToTheShell();
-  session_->SendKeys({"C-z"});
-  // The terminal was the user's: the program stopped as if it had no handler.
+  const int program = ProgramPid();
+  const int shell = FirstChildOf(program);
+  ASSERT_GT(shell, 1);
+  // Ctrl+Z's stop, as it comes when it reaches the program first: the
+  // program stops at once (the terminal was the user's, so it stops as if it
+  // had no handler); the shell's stop comes and goes before the program can
+  // see it, as `fg` continues both.
+  ASSERT_EQ(kill(program, SIGTSTP), 0);
   ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGSTOP))) << session_->Dump();
+  ASSERT_EQ(kill(shell, SIGSTOP), 0);
+  ASSERT_EQ(kill(shell, SIGCONT), 0);
   ASSERT_TRUE(session_->WaitUntil([&] { return stopGate_.Pass(); })) << session_->Dump();
   RunInTheShell("hello");
   EXPECT_TRUE(session_->WaitForRow("read hello")) << session_->Dump();
-  RunInTheShell("");
-  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
-  OpenMainMenu();
-  QuitAndConfirm();
-  EXPECT_TRUE(session_->WaitForRow("ended: 0")) << session_->Dump();
+  EXPECT_TRUE(session_->WaitForRow("ended: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
+  for (const std::string& row : session_->Rows()) EXPECT_NE(row, "continued");
 }
 
 // A shell killed outright leaves the terminal to its process group, which
