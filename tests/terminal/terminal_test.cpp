@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +59,18 @@ const std::string kStopAndContinue =
     "read -r _ < \"$STOP_GATE\"; fg >/dev/null; echo \"ended: $?\"; exec sleep 3600";
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Whether the process's group is the one its terminal sends keys to.
+bool HasTheTerminal(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 1));
+  std::string state;
+  int parent = 0, group = 0, session = 0, terminal = 0, terminalGroup = 0;
+  fields >> state >> parent >> group >> session >> terminal >> terminalGroup;
+  return group > 0 && group == terminalGroup;
+}
 
 // Whether the process is in the system call `number`, as the kernel tells it.
 bool InSystemCall(int pid, long number) {
@@ -863,7 +876,10 @@ TEST_F(Terminal, AShellKilledOutrightLeavesTheProgramGoingOn) {
     ASSERT_GT(shell, 1);
     if (!job.empty()) {
       RunInTheShell(job);
-      ASSERT_TRUE(session_->WaitUntil([&] { return FirstChildOf(shell) > 1; })) << session_->Dump();
+      ASSERT_TRUE(session_->WaitUntil([&] {
+        const int running = FirstChildOf(shell);
+        return running > 1 && HasTheTerminal(running);
+      })) << session_->Dump();
     }
     ASSERT_EQ(kill(shell, SIGKILL), 0);
     ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
