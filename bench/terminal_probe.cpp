@@ -33,7 +33,8 @@ int Run() {
     FillClub(maker.program, MemberCapacity);
     SaveClubData(maker.program, kClubDirectory);
   }
-  PtyProgram program({ProgramPath(), kClubDirectory}, scratch.Path().string(), "xterm-256color");
+  testing_support::PtyProgram program({ProgramPath(), kClubDirectory}, scratch.Path().string(),
+                                      {{"TERM", "xterm-256color"}});
 
   const Step steps[] = {
       {"welcome frame (full paint)", "", false},

@@ -49,7 +49,7 @@ void CheckRecordFileName(const Program& p) {
   if (!CanHaveRecordFile(p)) Fail(error::kBadFileName);
 }
 
-const std::string& CheckedRecordFileOf(Program& p, std::int16_t member) {
+std::string CheckedRecordFileOf(Program& p, std::int16_t member) {
   p.CurrentMember = member;
   MemberFileName(p);
   CheckRecordFileName(p);

@@ -41,8 +41,8 @@ bool CanHaveRecordFile(const Program& p);
 // The check for CurrentMember's history file.
 void CheckRecordFileName(const Program& p);
 
-// The checked name of `member`'s history file, in RecordFileName;
+// The checked name of `member`'s history file, also left in RecordFileName;
 // CurrentMember becomes `member`.
-const std::string& CheckedRecordFileOf(Program& p, std::int16_t member);
+std::string CheckedRecordFileOf(Program& p, std::int16_t member);
 
 }  // namespace pawnloft

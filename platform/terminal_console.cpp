@@ -68,11 +68,13 @@ void TerminalConsole::GiveBack() {
   takenOver_ = false;
   Send(GiveBackSequence());
   // Keys typed ahead are dropped, so that they act neither on the shell nor,
-  // later, on the program.  The flush waits for the output to drain, which a
-  // signal may cut short.
+  // later, on the program.  The flush waits for the output to drain; cut
+  // short by a signal, the modes are given back without the wait.
   keys_.clear();
   decoder_.Forget();
-  while (tcsetattr(input_, TCSAFLUSH, &saved_) != 0 && errno == EINTR) {
+  if (tcsetattr(input_, TCSAFLUSH, &saved_) != 0) {
+    tcflush(input_, TCIFLUSH);
+    tcsetattr(input_, TCSANOW, &saved_);
   }
   signals_->SetHandedOver(true);
 }

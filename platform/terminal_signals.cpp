@@ -82,9 +82,7 @@ void OnNoteSignal(int signal) {
   const int savedErrno = errno;
   switch (signal) {
     case SIGTSTP:
-      // The terminal is the user's already: stop as if there were no handler.
-      if (state.handedOver) kill(getpid(), SIGSTOP);
-      else state.stop = 1;
+      state.stop = 1;
       break;
     case SIGCONT:
       state.continued = 1;
@@ -124,6 +122,17 @@ void Install(int signal, void (*handler)(int)) {
   // No SA_RESTART: a signal must end the wait for a key.
   action.sa_flags = 0;
   sigaction(signal, &action, nullptr);
+}
+
+// Ctrl+Z is taken by the handler while the terminal is the program's.
+// While it is the user's, it stops the program as it stops any program, and
+// only where the system would stop one: not in a process group that no shell
+// could continue (the program started without job control around it).
+void TakeStopsWith(void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTSTP, &action, nullptr);
 }
 
 }  // namespace
@@ -180,7 +189,10 @@ void NoteFileToRemoveOnCrash(const std::string& systemPath) {
 
 void ForgetFileToRemoveOnCrash() { state.fileToRemoveNoted = 0; }
 
-void TerminalSignals::SetHandedOver(bool handedOver) { state.handedOver = handedOver ? 1 : 0; }
+void TerminalSignals::SetHandedOver(bool handedOver) {
+  state.handedOver = handedOver ? 1 : 0;
+  TakeStopsWith(handedOver ? SIG_DFL : OnNoteSignal);
+}
 
 void TerminalSignals::StopHere() {
   struct sigaction ours {};

@@ -101,7 +101,7 @@ void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecord
   InSection(kAppendGameRecordCode, [&] {
     const std::string firstFile = CheckedRecordFileOf(p, first.member);
     const std::string firstLine = RecordLine(p, first.share, second.member, first.change);
-    const std::string& secondFile = CheckedRecordFileOf(p, second.member);
+    const std::string secondFile = CheckedRecordFileOf(p, second.member);
     const std::string secondLine = RecordLine(p, second.share, first.member, second.change);
     const std::unique_ptr<platform::AppendedFile> firstOut = p.services.files.OpenForAppend(firstFile);
     // One file, whatever the letter case asked for: one append, so that a
@@ -136,7 +136,7 @@ void CheckGameRecordFileOpens(Program& p, std::int16_t member) {
 void CheckGameRecordFilesOpen(Program& p, std::int16_t first, std::int16_t second) {
   InSection(kAppendGameRecordCode, [&] {
     const std::string firstFile = CheckedRecordFileOf(p, first);
-    const std::string& secondFile = CheckedRecordFileOf(p, second);
+    const std::string secondFile = CheckedRecordFileOf(p, second);
     const std::unique_ptr<platform::AppendedFile> firstOut = p.services.files.OpenForAppend(firstFile);
     if (!EqualsIgnoringCase(firstFile, secondFile)) p.services.files.OpenForAppend(secondFile)->Close();
     firstOut->Close();

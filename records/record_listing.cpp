@@ -157,7 +157,9 @@ void PlayerRecordsMenu(Program& p) {
 }
 
 void ListMemberRecords(Program& p) {
-  InSection(kListMemberRecordsCode, [&] { ListMembers(p, 6, "Record for member #", kListRecordFileCode, [&] { ListRecordFile(p); }); });
+  InSection(kListMemberRecordsCode, [&] {
+    ListMembers(p, 6, "Record for member #", kListRecordFileCode, [&] { ListRecordFile(p); });
+  });
 }
 
 void ListRecordFile(Program& p) {

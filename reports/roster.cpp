@@ -57,7 +57,9 @@ void RosterMenu(Program& p) {
 }
 
 void MemberRoster(Program& p) {
-  InSection(kMemberRosterCode, [&] { ListMembers(p, 10, "List roster data for = ", kShowMemberRosterCode, [&] { ShowMemberRoster(p); }); });
+  InSection(kMemberRosterCode, [&] {
+    ListMembers(p, 10, "List roster data for = ", kShowMemberRosterCode, [&] { ShowMemberRoster(p); });
+  });
 }
 
 void ShowMemberRoster(Program& p) {

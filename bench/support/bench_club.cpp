@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -69,6 +71,16 @@ void FillClub(Program& p, int count) {
     member.number[field::kSpeedPoints] = static_cast<float>(i % 7) * 0.25f;
     member.number[field::kSpeedGames] = static_cast<float>(i % 9);
   }
+}
+
+const char* ProgramPath() { return PAWNLOFT_EXECUTABLE; }
+
+long PeakKiBOf(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return 0;
 }
 
 }  // namespace pawnloft::bench

@@ -3,6 +3,8 @@
 // made-up club of realistic members.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 
@@ -49,6 +51,13 @@ void SettleDisk();
 
 // The bytes of a file by bare system calls: open, one read, close.
 std::string ReadRawFile(const char* path);
+
+// The built program, as the build names it, for the probes of the real
+// executable.
+const char* ProgramPath();
+
+// A process's peak resident size so far, from /proc; 0 when it cannot be read.
+long PeakKiBOf(pid_t pid);
 
 // Fills ClubInfo and members 1..count with made-up members whose history
 // file stems are all different ("Adams001", "Baker002", ...).

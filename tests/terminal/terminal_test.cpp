@@ -435,10 +435,11 @@ TEST_F(Terminal, ACursorKeyReadLateIsStillOneKey) {
   EXPECT_EQ(session_->Dump().find("Backing up"), std::string::npos) << session_->Dump();
 }
 
-// A scrolling region and insert mode left on by another program (a full-screen
-// program killed in the shell, say) do not move or push aside the screen.
+// A scrolling region, insert mode and origin mode left on by another program
+// (a full-screen program killed in the shell, say) do not move or push aside
+// the screen.
 TEST_F(Terminal, ModesLeftOnByAnotherProgramDoNotDisturbTheScreen) {
-  Start({}, "printf '\\033[5;20r\\033[4h'; trap : INT QUIT; ");
+  Start({}, "printf '\\033[5;20r\\033[4h\\033[?6h'; trap : INT QUIT; ");
   OpenMainMenu();
   EXPECT_EQ(HighlightedRows(session_->Screen()), std::vector{7}) << session_->Dump();
   EXPECT_EQ(RowFrom(session_->Rows(), 19, 1).find(Shown(BoxBottom(1, 40))), 0U) << session_->Dump();
@@ -847,7 +848,7 @@ TEST_F(Terminal, AShellWithoutJobControlComesBackWithOneFg) {
   // had no handler); the shell's stop comes and goes before the program can
   // see it, as `fg` continues both.
   ASSERT_EQ(kill(program, SIGTSTP), 0);
-  ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGSTOP))) << session_->Dump();
+  ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
   ASSERT_EQ(kill(shell, SIGSTOP), 0);
   ASSERT_EQ(kill(shell, SIGCONT), 0);
   ASSERT_TRUE(session_->WaitUntil([&] { return stopGate_.Pass(); })) << session_->Dump();
@@ -855,6 +856,32 @@ TEST_F(Terminal, AShellWithoutJobControlComesBackWithOneFg) {
   EXPECT_TRUE(session_->WaitForRow("read hello")) << session_->Dump();
   EXPECT_TRUE(session_->WaitForRow("ended: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
   for (const std::string& row : session_->Rows()) EXPECT_NE(row, "continued");
+}
+
+// The other order: the program sees the shell's stop, and Ctrl+Z stops the
+// program before it acts on it.  The `fg` that continued the program
+// continued the shell too, so one is enough.
+TEST_F(Terminal, AShellWithoutJobControlStoppedBeforeTheProgramComesBackWithOneFg) {
+  const TemporaryDirectory dir;
+  dir.WriteFile("shell", "#!/bin/sh\nread line\necho \"read $line\"\nread line\n");
+  ASSERT_EQ(chmod((dir.Path() / "shell").c_str(), 0755), 0);
+  StartUnderJobControl("export LD_PRELOAD=" PAWNLOFT_LATE_STOP_REPORT " ASAN_OPTIONS=verify_asan_link_order=0; " +
+                           kStopAndContinue,
+                       {{"SHELL", (dir.Path() / "shell").string()}});
+  OpenMainMenu();
+  JumpToTheShell();
+  const int program = ProgramPid();
+  const int shell = FirstChildOf(program);
+  ASSERT_GT(shell, 1);
+  ASSERT_EQ(kill(shell, SIGSTOP), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the program has seen it, and pauses
+  ASSERT_EQ(kill(program, SIGTSTP), 0);
+  ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
+  ASSERT_TRUE(session_->WaitUntil([&] { return stopGate_.Pass(); })) << session_->Dump();
+  RunInTheShell("hello");
+  EXPECT_TRUE(session_->WaitForRow("read hello")) << session_->Dump();
+  RunInTheShell("");
+  EXPECT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
 }
 
 // A shell killed outright leaves the terminal to its process group, which

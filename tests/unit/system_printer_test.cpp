@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "support/environment_setting.h"
 #include "support/failures.h"
 #include "support/temporary_directory.h"
 
@@ -118,11 +118,12 @@ TEST(PrinterTarget, WithoutAPathTheCurrentDirectoryIsNotSearched) {
   WriteProgram(dir, "lp", "#!/bin/sh\n");
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir.Path());
-  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-  ::unsetenv("PATH");
-  ::unsetenv("PAWNLOFT_PRINTER");
-  const PrinterTarget target = PrinterTargetFromEnvironment();
-  ::setenv("PATH", path.c_str(), 1);
+  PrinterTarget target;
+  {
+    const testing_support::EnvironmentSetting path("PATH", nullptr);
+    const testing_support::EnvironmentSetting printer("PAWNLOFT_PRINTER", nullptr);
+    target = PrinterTargetFromEnvironment();
+  }
   std::filesystem::current_path(before);
   EXPECT_TRUE(target.kind == Kind::kNone || target.where.starts_with("/")) << target.where;
 }

@@ -4,11 +4,10 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "support/failures.h"
+#include "support/environment_setting.h"
 #include "support/temporary_directory.h"
 
 namespace pawnloft::platform {
@@ -16,31 +15,6 @@ namespace {
 
 using testing_support::ErrorNumberOf;
 using testing_support::TemporaryDirectory;
-
-// Sets SHELL for one test and puts the old value back.
-class ShellSetting {
- public:
-  explicit ShellSetting(const char* value) {
-    if (const char* old = std::getenv("SHELL")) old_ = old;
-    if (value != nullptr) {
-      ::setenv("SHELL", value, 1);
-    } else {
-      ::unsetenv("SHELL");
-    }
-  }
-  ~ShellSetting() {
-    if (old_) {
-      ::setenv("SHELL", old_->c_str(), 1);
-    } else {
-      ::unsetenv("SHELL");
-    }
-  }
-  ShellSetting(const ShellSetting&) = delete;
-  ShellSetting& operator=(const ShellSetting&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
 
 TEST(SystemShell, TheUsersShellOrTheStandardOne) {
   const char* const unset = nullptr;
@@ -51,7 +25,7 @@ TEST(SystemShell, TheUsersShellOrTheStandardOne) {
   const Case cases[] = {
       {"/bin/bash", "/bin/bash"}, {"", "/bin/sh"}, {unset, "/bin/sh"}, {"bash", "/bin/sh"}, {"./bin/zsh", "/bin/sh"}};
   for (const Case& c : cases) {
-    const ShellSetting shell(c.setting);
+    const testing_support::EnvironmentSetting shell("SHELL", c.setting);
     EXPECT_EQ(UserShellProgram(), c.expected) << (c.setting != nullptr ? c.setting : "(unset)");
   }
 }
@@ -64,7 +38,7 @@ TEST(SystemShell, RunsTheShellToItsEndWithDefaultSignals) {
                          "echo left > '" + (dir / "left.txt") + "'\n"
                          "exit 5\n");
   ::chmod((dir / "shell").c_str(), 0755);
-  const ShellSetting shell((dir / "shell").c_str());
+  const testing_support::EnvironmentSetting shell("SHELL", (dir / "shell").c_str());
 
   // What the program ignores or blocks for itself is not the shell's concern.
   struct sigaction ignore = {};

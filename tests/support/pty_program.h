@@ -1,6 +1,8 @@
-// The built program run in a pseudo-terminal of 80 x 25 of its own, typed
-// into and read from as a terminal emulator would, for figures of the real
-// executable: the bytes it writes, its start-up time, its memory.
+// A program run in a pseudo-terminal of 80 x 25 of its own, typed into and
+// read from as a terminal emulator would, with nothing else in between: the
+// figures of the real executable (the bytes it writes, its start-up time,
+// its memory), and what it does where no terminal emulator or shell looks
+// after it.
 #pragma once
 
 #include <sys/types.h>
@@ -8,19 +10,24 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/posix_io.h"
 
-namespace pawnloft::bench {
+namespace pawnloft::testing_support {
 
 class PtyProgram {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Starts `arguments` (the program first) in `directory` with TERM set to
-  // `term`; the pseudo-terminal is its controlling terminal.
-  PtyProgram(const std::vector<std::string>& arguments, const std::string& directory, const std::string& term);
+  using Settings = std::vector<std::pair<std::string, std::string>>;
+
+  // Starts `arguments` (the program first) in `directory`, in a session of
+  // its own whose controlling terminal is the pseudo-terminal, with this
+  // process's environment and `settings` (TERM among them) in place of the
+  // variables they name.
+  PtyProgram(const std::vector<std::string>& arguments, const std::string& directory, const Settings& settings);
   // Ends the program with SIGTERM if it still runs.
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
@@ -45,10 +52,4 @@ class PtyProgram {
   Clock::time_point lastOutput_;
 };
 
-// The built program, as the build names it.
-const char* ProgramPath();
-
-// A process's peak resident size so far, from /proc; 0 when it cannot be read.
-long PeakKiBOf(pid_t pid);
-
-}  // namespace pawnloft::bench
+}  // namespace pawnloft::testing_support

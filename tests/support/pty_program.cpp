@@ -9,26 +9,28 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 extern char** environ;
 
-namespace pawnloft::bench {
+namespace pawnloft::testing_support {
 namespace {
 
 constexpr unsigned short kRows = 25;
 constexpr unsigned short kColumns = 80;
 
-// The environment of this process with TERM set to `term`.
-std::vector<std::string> EnvironmentWith(const std::string& term) {
+// The environment of this process with `settings` in place of the
+// variables they name.
+std::vector<std::string> EnvironmentWith(const PtyProgram::Settings& settings) {
   std::vector<std::string> entries;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (!std::string_view(*entry).starts_with("TERM=")) entries.emplace_back(*entry);
+    const std::string_view text(*entry);
+    const auto named = [&text](const auto& setting) { return text.starts_with(setting.first + "="); };
+    if (std::none_of(settings.begin(), settings.end(), named)) entries.emplace_back(text);
   }
-  entries.push_back("TERM=" + term);
+  for (const auto& [name, value] : settings) entries.push_back(name + "=" + value);
   return entries;
 }
 
@@ -57,7 +59,7 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 }  // namespace
 
 PtyProgram::PtyProgram(const std::vector<std::string>& arguments, const std::string& directory,
-                       const std::string& term)
+                       const Settings& settings)
     : master_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
   if (!master_ || ::grantpt(master_.Get()) != 0 || ::unlockpt(master_.Get()) != 0) {
     throw std::runtime_error("cannot open a pseudo-terminal");
@@ -68,7 +70,7 @@ PtyProgram::PtyProgram(const std::vector<std::string>& arguments, const std::str
 
   std::vector<std::string> words = arguments;
   const std::vector<char*> argv = Pointers(words);
-  std::vector<std::string> environment = EnvironmentWith(term);
+  std::vector<std::string> environment = EnvironmentWith(settings);
   const std::vector<char*> envp = Pointers(environment);
 
   started_ = lastOutput_ = Clock::now();
@@ -80,6 +82,7 @@ PtyProgram::PtyProgram(const std::vector<std::string>& arguments, const std::str
 PtyProgram::~PtyProgram() {
   if (pid_ > 0) {
     ::kill(pid_, SIGTERM);
+    ::kill(pid_, SIGCONT);  // a stopped program takes its SIGTERM only when continued
     // Its farewell must be read, or it may wait on a full terminal.
     ReadUntilQuiet(std::chrono::milliseconds(50), std::chrono::seconds(2));
     int status = 0;
@@ -117,14 +120,4 @@ std::string PtyProgram::ReadUntilQuiet(std::chrono::milliseconds quiet, std::chr
   }
 }
 
-const char* ProgramPath() { return PAWNLOFT_EXECUTABLE; }
-
-long PeakKiBOf(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  }
-  return 0;
-}
-
-}  // namespace pawnloft::bench
+}  // namespace pawnloft::testing_support
