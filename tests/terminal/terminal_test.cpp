@@ -266,6 +266,18 @@ class Terminal : public ::testing::Test {
     ASSERT_TRUE(session_->WaitForText(6, 17, "Main menu")) << session_->Dump();
   }
 
+  // Under kStopAndContinue, after `setup`: the shell escape into the shell
+  // script `script`, which does no job control and so shares the program's
+  // process group.
+  void JumpToAShellWithoutJobControl(const TemporaryDirectory& dir, const std::string& script,
+                                     const std::string& setup = "") {
+    dir.WriteFile("shell", "#!/bin/sh\n" + script);
+    ASSERT_EQ(chmod((dir.Path() / "shell").c_str(), 0755), 0);
+    StartUnderJobControl(setup + kStopAndContinue, {{"SHELL", (dir.Path() / "shell").string()}});
+    OpenMainMenu();
+    JumpToTheShell();
+  }
+
   // Under kStopAndContinue: once the program has stopped, the terminal is
   // the shell's again; then the shell is let through to `fg`.
   void ExpectStoppedAndContinue() {
@@ -835,11 +847,7 @@ TEST_F(Terminal, AStoppedShellStopsTheProgramAndFgTakesTheShellUpAgain) {
 // that, the shell still stops the program with it.
 TEST_F(Terminal, AShellWithoutJobControlComesBackWithOneFg) {
   const TemporaryDirectory dir;
-  dir.WriteFile("shell", "#!/bin/sh\nread line\necho \"read $line\"\nkill -STOP $$\necho continued\n");
-  ASSERT_EQ(chmod((dir.Path() / "shell").c_str(), 0755), 0);
-  StartUnderJobControl(kStopAndContinue, {{"SHELL", (dir.Path() / "shell").string()}});
-  OpenMainMenu();
-  JumpToTheShell();
+  JumpToAShellWithoutJobControl(dir, "read line\necho \"read $line\"\nkill -STOP $$\necho continued\n");
   const int program = ProgramPid();
   const int shell = FirstChildOf(program);
   ASSERT_GT(shell, 1);
@@ -863,13 +871,8 @@ TEST_F(Terminal, AShellWithoutJobControlComesBackWithOneFg) {
 // continued the shell too, so one is enough.
 TEST_F(Terminal, AShellWithoutJobControlStoppedBeforeTheProgramComesBackWithOneFg) {
   const TemporaryDirectory dir;
-  dir.WriteFile("shell", "#!/bin/sh\nread line\necho \"read $line\"\nread line\n");
-  ASSERT_EQ(chmod((dir.Path() / "shell").c_str(), 0755), 0);
-  StartUnderJobControl("export LD_PRELOAD=" PAWNLOFT_LATE_STOP_REPORT " ASAN_OPTIONS=verify_asan_link_order=0; " +
-                           kStopAndContinue,
-                       {{"SHELL", (dir.Path() / "shell").string()}});
-  OpenMainMenu();
-  JumpToTheShell();
+  JumpToAShellWithoutJobControl(dir, "read line\necho \"read $line\"\nread line\n",
+                                "export LD_PRELOAD=" PAWNLOFT_LATE_STOP_REPORT " ASAN_OPTIONS=verify_asan_link_order=0; ");
   const int program = ProgramPid();
   const int shell = FirstChildOf(program);
   ASSERT_GT(shell, 1);
