@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
@@ -23,31 +25,43 @@ char StateOf(pid_t pid) {
   return afterName != std::string::npos && afterName + 2 < line.size() ? line[afterName + 2] : '?';
 }
 
+// Whether the program writes `text` within ten seconds; what it writes up to
+// there is read.
+bool Writes(PtyProgram& program, std::string_view text) {
+  using namespace std::chrono_literals;
+  std::string written;
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (written.find(text) == std::string::npos && std::chrono::steady_clock::now() < end) {
+    written += program.ReadUntilQuiet(100ms, 1s);
+  }
+  return written.find(text) != std::string::npos;
+}
+
 // Ctrl+Z typed at a shell that shares the program's process group reaches
 // the program too.  With no one to continue it, the system does not stop
 // the program, and neither may the program stop itself.
 TEST(WithoutJobControl, CtrlZAtTheShellEscapeLeavesTheProgramRunning) {
   const TemporaryDirectory data;
   data.WriteFile("pawnloft.dat", "Riverside Chess Club\r\n03-14-2026\r\n 0 \r\n");
-  data.WriteFile("shell", "#!/bin/sh\nwhile read line; do echo \"got $line\"; done\n");
+  data.WriteFile("shell", "#!/bin/sh\necho ready\nwhile read line; do echo \"got $line\"; done\n");
   ASSERT_EQ(chmod((data / "shell").c_str(), 0755), 0);
   PtyProgram program({PAWNLOFT_EXECUTABLE, data.Path().string() + "/"}, data.Path().string(),
                      {{"TERM", "xterm-256color"}, {"SHELL", data / "shell"}});
-  ASSERT_NE(program.ReadUntilQuiet().find("Date ="), std::string::npos);
+  ASSERT_TRUE(Writes(program, "Date ="));
   program.Type("\r");
-  ASSERT_NE(program.ReadUntilQuiet().find("Main menu"), std::string::npos);
+  ASSERT_TRUE(Writes(program, "Main menu"));
   program.Type("j");
-  program.ReadUntilQuiet();
+  ASSERT_TRUE(Writes(program, "ready"));
   program.Type("hello\r");
-  ASSERT_NE(program.ReadUntilQuiet().find("got hello"), std::string::npos);
+  ASSERT_TRUE(Writes(program, "got hello"));
 
   program.Type("\x1a");  // Ctrl+Z
   program.ReadUntilQuiet();
   EXPECT_NE(StateOf(program.Pid()), 'T');
   program.Type("again\r");
-  EXPECT_NE(program.ReadUntilQuiet().find("got again"), std::string::npos);
+  EXPECT_TRUE(Writes(program, "got again"));
   program.Type("\x04");  // the end of the shell's input: it ends
-  EXPECT_NE(program.ReadUntilQuiet().find("Date ="), std::string::npos);
+  EXPECT_TRUE(Writes(program, "Date ="));
   EXPECT_NE(StateOf(program.Pid()), 'T');
 }
 
