@@ -103,4 +103,10 @@ ChildChange AwaitChildChange(pid_t child) {
   return WIFCONTINUED(status) ? ChildChange::kContinued : ChildChange::kEnded;
 }
 
+bool ContinuedSinceItStopped(pid_t child) {
+  siginfo_t info{};
+  if (waitid(P_PID, static_cast<id_t>(child), &info, WCONTINUED | WNOHANG | WNOWAIT) != 0) return false;
+  return info.si_pid == child && info.si_code == CLD_CONTINUED;
+}
+
 }  // namespace pawnloft::platform

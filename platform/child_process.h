@@ -39,4 +39,8 @@ enum class ChildChange { kEnded, kStopped, kContinued };
 // takes.
 ChildChange AwaitChildChange(pid_t child);
 
+// Whether the child, seen stopped, has been continued since; the report of
+// it is left for the next AwaitChildChange.
+bool ContinuedSinceItStopped(pid_t child);
+
 }  // namespace pawnloft::platform

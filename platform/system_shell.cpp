@@ -8,7 +8,6 @@
 
 #include "core/failure.h"
 #include "platform/child_process.h"
-#include "platform/continue_signal.h"
 #include "platform/os_errors.h"
 #include "platform/terminal_signals.h"
 
@@ -85,15 +84,14 @@ void SystemShell::RunInteractive() {
   // started from takes over.  Continued, it hands the terminal back to the
   // process group that had it (not every shell takes it back by itself) and
   // continues the shell.  A shell without job control stays in the
-  // program's process group: a stop that came while it waited (Ctrl+Z)
-  // stopped the program with it, and the `fg` that continued the program
-  // continued it too.
+  // program's process group: Ctrl+Z stopped the program with it, and the
+  // `fg` that continued the program continued it too, so that a shell seen
+  // stopped may be going again already.
   for (;;) {
-    const unsigned timesContinued = TimesContinued();
     const ChildChange change = AwaitChildChange(child.id);
     if (change == ChildChange::kEnded) break;
     if (change != ChildChange::kStopped) continue;
-    if (TimesContinued() == timesContinued) {
+    if (!ContinuedSinceItStopped(child.id)) {
       const pid_t terminalOwner = tcgetpgrp(STDIN_FILENO);
       TerminalSignals::StopHere();
       if (terminalOwner > 0) tcsetpgrp(STDIN_FILENO, terminalOwner);

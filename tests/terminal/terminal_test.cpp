@@ -851,6 +851,7 @@ TEST_F(Terminal, AShellWithoutJobControlComesBackWithOneFg) {
   const int program = ProgramPid();
   const int shell = FirstChildOf(program);
   ASSERT_GT(shell, 1);
+  ASSERT_TRUE(session_->WaitUntil([&] { return InSystemCall(shell, SYS_read); })) << session_->Dump();
   // Ctrl+Z's stop, as it comes when it reaches the program first: the
   // program stops at once (the terminal was the user's, so it stops as if it
   // had no handler); the shell's stop comes and goes before the program can
