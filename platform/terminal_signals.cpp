@@ -113,9 +113,7 @@ void OnCrashSignal(int signal) {
   raise(signal);
 }
 
-void Install(int signal, void (*handler)(int)) {
-  sigaction(signal, nullptr, &state.previous[signal]);
-  if (state.previous[signal].sa_handler == SIG_IGN && LeftAloneWhenIgnored(signal)) return;
+void TakeWith(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
@@ -124,15 +122,10 @@ void Install(int signal, void (*handler)(int)) {
   sigaction(signal, &action, nullptr);
 }
 
-// Ctrl+Z is taken by the handler while the terminal is the program's.
-// While it is the user's, it stops the program as it stops any program, and
-// only where the system would stop one: not in a process group that no shell
-// could continue (the program started without job control around it).
-void TakeStopsWith(void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGTSTP, &action, nullptr);
+void Install(int signal, void (*handler)(int)) {
+  sigaction(signal, nullptr, &state.previous[signal]);
+  if (state.previous[signal].sa_handler == SIG_IGN && LeftAloneWhenIgnored(signal)) return;
+  TakeWith(signal, handler);
 }
 
 }  // namespace
@@ -189,9 +182,13 @@ void NoteFileToRemoveOnCrash(const std::string& systemPath) {
 
 void ForgetFileToRemoveOnCrash() { state.fileToRemoveNoted = 0; }
 
+// Ctrl+Z is taken by the handler while the terminal is the program's.
+// While it is the user's, it stops the program as it stops any program, and
+// only where the system would stop one: not in a process group that no shell
+// could continue (the program started without job control around it).
 void TerminalSignals::SetHandedOver(bool handedOver) {
   state.handedOver = handedOver ? 1 : 0;
-  TakeStopsWith(handedOver ? SIG_DFL : OnNoteSignal);
+  TakeWith(SIGTSTP, handedOver ? SIG_DFL : OnNoteSignal);
 }
 
 void TerminalSignals::StopHere() {
