@@ -1,8 +1,10 @@
 #include "platform/child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +93,24 @@ bool WaitForChild(pid_t child) {
     if (EndSignalPending()) return false;
     if (waitpid(child, &status, 0) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (errno != EINTR) return false;
+  }
+}
+
+ChildOutcome WaitForChildWithin(pid_t child, std::chrono::milliseconds patience) {
+  using Clock = std::chrono::steady_clock;
+  const auto outcomeOfWait = [child] { return WaitForChild(child) ? ChildOutcome::kSucceeded : ChildOutcome::kFailed; };
+  // The child's descriptor becomes readable when it ends.  Without one (an
+  // old kernel) the wait has no limit.
+  const UniqueFd handle(static_cast<int>(syscall(SYS_pidfd_open, child, 0)));
+  if (!handle) return outcomeOfWait();
+  const Clock::time_point deadline = Clock::now() + patience;
+  for (;;) {
+    if (EndSignalPending()) return ChildOutcome::kFailed;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return ChildOutcome::kStillRunning;
+    pollfd ended = {.fd = handle.Get(), .events = POLLIN, .revents = 0};
+    const int ready = poll(&ended, 1, static_cast<int>(left.count()));
+    if (ready > 0 || (ready < 0 && errno != EINTR)) return outcomeOfWait();
   }
 }
 

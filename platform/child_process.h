@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ StartedChild StartChild(const ChildStart& start);
 // with false, once a signal asks the program to end (platform/end_signal.h):
 // the child is left to finish on its own.
 bool WaitForChild(pid_t child);
+
+enum class ChildOutcome { kSucceeded, kFailed, kStillRunning };
+
+// WaitForChild for at most `patience`; a child still running then is left
+// as it is, for the caller to deal with.
+ChildOutcome WaitForChildWithin(pid_t child, std::chrono::milliseconds patience);
 
 enum class ChildChange { kEnded, kStopped, kContinued };
 

@@ -1,12 +1,16 @@
 #include "platform/system_printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "core/failure.h"
 #include "platform/child_process.h"
+#include "platform/end_signal.h"
 #include "platform/os_errors.h"
 
 namespace pawnloft::platform {
@@ -22,6 +26,23 @@ std::string FindProgram(std::string_view name, std::string_view searchPath) {
     if (access(candidate.c_str(), X_OK) == 0) return candidate;
     if (colon == std::string_view::npos) return "";
     searchPath.remove_prefix(colon + 1);
+  }
+}
+
+// Writes all of `bytes` to a descriptor that does not wait; ETIMEDOUT when
+// the other end takes nothing for `patience`.
+int WritePatiently(int fd, std::string_view bytes, std::chrono::milliseconds patience) {
+  for (;;) {
+    std::size_t written = 0;
+    const int failure = WriteAll(fd, bytes, &written);
+    bytes.remove_prefix(written);
+    if (failure != EAGAIN) return failure;
+    pollfd room = {.fd = fd, .events = POLLOUT, .revents = 0};
+    int ready;
+    while ((ready = poll(&room, 1, static_cast<int>(patience.count()))) < 0) {
+      if (!ShouldRetry(errno)) return errno;
+    }
+    if (ready == 0) return ETIMEDOUT;
   }
 }
 
@@ -52,9 +73,13 @@ SystemPrinter::~SystemPrinter() { FinishJob(); }
 
 void SystemPrinter::Write(std::string_view bytes) {
   if (!output_) StartJob();
-  const int failure = WriteAll(output_.Get(), bytes);
+  const int failure = WritePatiently(output_.Get(), bytes, patience_);
   if (failure != 0) {
-    FinishJob();
+    if (failure == ETIMEDOUT) {
+      AbandonJob();
+    } else {
+      FinishJob();
+    }
     Fail(PrinterErrorNumber(failure));
   }
 }
@@ -69,8 +94,9 @@ void SystemPrinter::StartJob() {
     case Kind::kNone:
       Fail(PrinterUnavailableNumber());
     case Kind::kFile:
-      // A FIFO nobody reads is a printer that is not ready.
-      output_ = UniqueFd(OpenWithoutWaiting(target_.where, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY, 0666));
+      // A FIFO nobody reads is a printer that is not ready.  The descriptor
+      // does not wait, so that a device that takes nothing can time out.
+      output_ = UniqueFd(OpenPath(target_.where, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK, 0666));
       if (!output_) Fail(PrinterUnavailableNumber());
       return;
     case Kind::kCommand:
@@ -79,6 +105,7 @@ void SystemPrinter::StartJob() {
       if (pipe2(ends, O_CLOEXEC) != 0) Fail(PrinterUnavailableNumber());
       UniqueFd readEnd(ends[0]);
       UniqueFd writeEnd(ends[1]);
+      if (::fcntl(writeEnd.Get(), F_SETFL, O_NONBLOCK) != 0) Fail(PrinterUnavailableNumber());
       ChildStart start;
       if (target_.kind == Kind::kCommand) {
         start.arguments = {"/bin/sh", "-c", target_.where};
@@ -103,13 +130,27 @@ void SystemPrinter::StartJob() {
 
 int SystemPrinter::FinishJob() {
   const int closeFailure = output_.Close();
-  bool spoolerDone = true;
+  ChildOutcome spooled = ChildOutcome::kSucceeded;
   if (spooler_ >= 0) {
-    spoolerDone = WaitForChild(spooler_);
+    spooled = WaitForChildWithin(spooler_, patience_);
+    if (spooled == ChildOutcome::kStillRunning) {
+      AbandonJob();
+      return error::kDeviceTimeout;
+    }
     spooler_ = -1;
   }
   if (closeFailure != 0) return PrinterErrorNumber(closeFailure);
-  return spoolerDone ? 0 : error::kDeviceIoError;
+  return spooled == ChildOutcome::kSucceeded ? 0 : error::kDeviceIoError;
+}
+
+void SystemPrinter::AbandonJob() {
+  output_.Close();
+  if (spooler_ < 0) return;
+  // The command leads its own session, and so its own process group, which
+  // holds whatever it started.
+  kill(-spooler_, SIGKILL);
+  WaitForChild(spooler_);
+  spooler_ = -1;
 }
 
 }  // namespace pawnloft::platform

@@ -3,10 +3,13 @@
 // "|command", a command run with /bin/sh that reads each job on its standard
 // input.  Without the setting the jobs go to the system spooler "lp" when it
 // is on PATH.  Failures are the printer's error numbers (see os_errors.h).
+// A printer that takes nothing for a while, or a command that does not end
+// once its job is in, has timed out: the job's command is killed.
 #pragma once
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -27,9 +30,13 @@ struct PrinterTarget {
 PrinterTarget ChoosePrinterTarget(const char* setting, std::string_view searchPath);
 PrinterTarget PrinterTargetFromEnvironment();
 
+// How long a printer may take nothing before it counts as timed out.
+constexpr std::chrono::milliseconds kPrinterPatience = std::chrono::seconds(30);
+
 class SystemPrinter : public Printer {
  public:
-  explicit SystemPrinter(PrinterTarget target) : target_(std::move(target)) {}
+  explicit SystemPrinter(PrinterTarget target, std::chrono::milliseconds patience = kPrinterPatience)
+      : target_(std::move(target)), patience_(patience) {}
   SystemPrinter(const SystemPrinter&) = delete;
   SystemPrinter& operator=(const SystemPrinter&) = delete;
   // A job still open is ended, so nothing that was printed is lost.
@@ -45,8 +52,11 @@ class SystemPrinter : public Printer {
   void StartJob();
   // 0, or the error number of a close that failed or a spooler that failed.
   int FinishJob();
+  // Ends a job that timed out, its command killed.
+  void AbandonJob();
 
   PrinterTarget target_;
+  std::chrono::milliseconds patience_;
   UniqueFd output_;
   pid_t spooler_ = -1;
 };

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -429,6 +430,17 @@ TEST(FailingPrinter, IsReportedAndTheNextListingPrintsWhole) {
        },
        [](const TemporaryDirectory& printer) { fs::remove(printer.Path() / "broken"); },
        "Error # 57  at line #  1600 "},
+      // Takes the listing but does not end while the flag file is there.
+      {"a spooler that does not answer",
+       [](const TemporaryDirectory& printer) {
+         printer.WriteFile("stuck", "");
+         printer.WriteFile("lpt", "");
+         return platform::PrinterTarget{Kind::kCommand, "cd '" + printer.Path().string() +
+                                                            "' && cat > job && if test -e stuck; then sleep 60; "
+                                                            "else cat job >> lpt; fi"};
+       },
+       [](const TemporaryDirectory& printer) { fs::remove(printer.Path() / "stuck"); },
+       "Error # 24  at line #  1600 "},
   };
   constexpr char kPrintClubStatistics[] = "DCPQ";
   Scenario recorded;
@@ -439,7 +451,7 @@ TEST(FailingPrinter, IsReportedAndTheNextListingPrintsWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const TemporaryDirectory printerPlace;
-    platform::SystemPrinter printer(c.target(printerPlace));
+    platform::SystemPrinter printer(c.target(printerPlace), std::chrono::seconds(2));
     Scenario s(printer);
     s.WriteClub(kMembers);
     s.Enter().Type("DCP");

@@ -80,6 +80,17 @@ bool InSystemCall(int pid, long number) {
   return current == number;
 }
 
+// Whether the program waits for a print job to end: it then holds the job's
+// process descriptor and sleeps in poll.
+bool WaitsForAPrintJob(int pid) {
+  if (!InSystemCall(pid, SYS_poll)) return false;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    if (std::filesystem::read_symlink(entry.path(), error) == "anon_inode:[pidfd]") return true;
+  }
+  return false;
+}
+
 // A FIFO that holds up whoever reads it until the test lets them through.
 class Gate {
  public:
@@ -171,7 +182,7 @@ class Terminal : public ::testing::Test {
   bool PrintTheRosterOfMemberOne() {
     for (const std::string key : {"l", "m", "1", "Enter", "p"}) session_->SendKeys({key});
     const int program = ProgramPid();
-    return session_->WaitUntil([program] { return InSystemCall(program, SYS_wait4); });
+    return session_->WaitUntil([program] { return WaitsForAPrintJob(program); });
   }
 
   // The process id of the program, the child of the shell in the pane.

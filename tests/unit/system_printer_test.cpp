@@ -1,9 +1,13 @@
 #include "platform/system_printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -161,6 +165,47 @@ TEST(SystemPrinter, ReportsDeviceErrors) {
     SystemPrinter printer(c.target);
     EXPECT_EQ(ErrorNumberOf([&] { PrintJobs(printer, {c.text}); }), c.expected) << c.what;
   }
+}
+
+// Whether the process has ended; a zombie has, and waits only for its reaper.
+bool HasEnded(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const std::size_t nameEnd = line.rfind(')');
+  return nameEnd != std::string::npos && line.compare(nameEnd, 3, ") Z") == 0;
+}
+
+// A printer that takes nothing, or a command that does not end once its job
+// is in, times out; the command is killed with everything it started.
+TEST(SystemPrinter, TimesOutAndKillsACommandThatDoesNotAnswer) {
+  const TemporaryDirectory dir;
+  const std::string lotsOfText(1 << 20, 'x');
+  struct Case {
+    const char* what;
+    std::string command;
+    std::string_view text;
+  };
+  // Each command starts a program that outlives it unless it is killed too,
+  // and writes that program's process id.
+  const std::string helper = "sleep 60 & echo $! > '" + (dir / "helper") + "'; wait";
+  const Case cases[] = {
+      {"a command that reads nothing", helper, lotsOfText},
+      {"a command that does not end", "cat > /dev/null; " + helper, "x"},
+  };
+  for (const Case& c : cases) {
+    SystemPrinter printer({Kind::kCommand, c.command}, std::chrono::milliseconds(300));
+    EXPECT_EQ(ErrorNumberOf([&] { PrintJobs(printer, {c.text}); }), error::kDeviceTimeout) << c.what;
+    const pid_t helperId = std::stoi(dir.ReadFile("helper"));
+    for (int tries = 0; tries < 500 && !HasEnded(helperId); ++tries) ::usleep(10'000);
+    EXPECT_TRUE(HasEnded(helperId)) << c.what;
+  }
+
+  // A device that takes nothing: a FIFO whose reader never reads.
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  const UniqueFd reader(::open((dir / "fifo").c_str(), O_RDONLY | O_NONBLOCK));
+  SystemPrinter printer({Kind::kFile, dir / "fifo"}, std::chrono::milliseconds(300));
+  EXPECT_EQ(ErrorNumberOf([&] { PrintJobs(printer, {lotsOfText}); }), error::kDeviceTimeout);
 }
 
 TEST(SystemPrinter, StartsAFreshJobAfterAFailedOne) {
