@@ -44,11 +44,20 @@ bool AddOneMember(Program& p) {
   ReadTextField(p, 20, 9, "Address = ", member.text[field::kAddress]);
   ReadTextField(p, 21, 5, "City, State = ", member.text[field::kCityState]);
   member.number = {};
-  member.number[field::kClubRating] = ReadRating(p, 22, 5, "Club rating = ");
-  member.number[field::kSpeedRating] = ReadRating(p, 23, 4, "Speed rating = ");
-
-  PlaceByName(p.MemberTable, number);
-  p.CurrentMember = 1;
+  const auto place = [&p, number] {
+    PlaceByName(p.MemberTable, number);
+    p.CurrentMember = 1;
+  };
+  // A rating that does not fit ends the dialogue; the member stays, and
+  // takes its place by name as every added member does.
+  try {
+    member.number[field::kClubRating] = ReadRating(p, 22, 5, "Club rating = ");
+    member.number[field::kSpeedRating] = ReadRating(p, 23, 4, "Speed rating = ");
+  } catch (...) {
+    place();
+    throw;
+  }
+  place();
   return true;
 }
 

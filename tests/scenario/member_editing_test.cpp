@@ -208,16 +208,19 @@ TEST(EditMembers, QuitChangesNothing) {
   EXPECT_EQ(RowText(s.program().screen, 17), kRowInside);
 }
 
+// A new member whose rating does not fit stays, with the texts typed, in
+// its place by name; the club's other members are untouched.
 TEST(MemberEditing, ANumberTooLargeForTheTableFailsWithOverflowInItsSection) {
   struct OverflowCase {
     const char* what;
     std::string keys;
     std::function<void(Program&)> command;
     int location;
+    std::vector<std::string> names;
   };
   const std::vector<OverflowCase> cases = {
-      {"new member's rating", "Zed\r\r\r\r1e39\r", AddMembers, 2100},
-      {"edited rating", "1\r\r\r\r\r1e39\r", EditMembers, 2400},
+      {"new member's rating", "Aaa\r\r\r\r1e39\r", AddMembers, 2100, {"Aaa", "Adams, Ann"}},
+      {"edited rating", "1\r\r\r\r\r1e39\r", EditMembers, 2400, {"Adams, Ann"}},
   };
   for (const OverflowCase& c : cases) {
     Scenario s;
@@ -230,7 +233,9 @@ TEST(MemberEditing, ANumberTooLargeForTheTableFailsWithOverflowInItsSection) {
       EXPECT_EQ(failure.ErrorNumber(), 6) << c.what;
       EXPECT_EQ(failure.Location(), c.location) << c.what;
     }
-    EXPECT_EQ(s.program().MemberTable[1].number[field::kClubRating], 1500) << c.what;
+    EXPECT_EQ(MemberNames(s.program()), c.names) << c.what;
+    const Member& adams = s.program().MemberTable[static_cast<int>(c.names.size())];
+    EXPECT_EQ(adams.number[field::kClubRating], 1500) << c.what;
   }
 }
 
