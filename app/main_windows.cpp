@@ -31,9 +31,13 @@ std::vector<std::string> FarewellTexts() {
 void SaveWindow(Program& p) {
   DrawTitledBox(p.screen, {1, 60, 20, 24, 1, 3}, 5, "Data save utility:");
   p.screen.MoveTo(22, 5);
-  AskDirectory(p.screen, p.DataDirectory);
+  std::string directory = p.DataDirectory;
+  AskDirectory(p.screen, directory);
   p.screen.MoveTo(23, 5);
-  SaveClubData(p, p.DataDirectory);
+  SaveClubData(p, directory);
+  // The club moves only once it is there: a save that failed leaves its
+  // history lines and its next save going where it was.
+  p.DataDirectory = directory;
 }
 
 void RecallWindow(Program& p) {

@@ -63,6 +63,20 @@ TEST(SaveWindow, ATypedDirectoryIsKeptForTheRestOfTheRun) {
   EXPECT_EQ(s.Row(4, 9, 26), ">Date = 12-01-2026");
 }
 
+// A save that fails leaves the club where it was, so that its history lines
+// and its next save still go there.
+TEST(SaveWindow, AFailedSaveKeepsTheClubInItsDirectory) {
+  Scenario s;
+  s.WriteClub(kTwoMembers);
+  s.Type("nosuch\\").Enter();
+  EXPECT_EQ(ErrorNumberOf([&] { s.RunCommand(SaveWindow); }), error::kPathNotFound);
+  EXPECT_EQ(s.program().DataDirectory, "CLUB/");
+  s.Enter();
+  EXPECT_TRUE(s.RunCommand(SaveWindow));
+  EXPECT_EQ(ShownRow(s, 22, 1, 60), Overlay(BoxMiddle(1, 60), 5, "Directory = CLUB/"));
+  EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), kTwoMembersFile);
+}
+
 TEST(SaveWindow, AClubWithNoMembersIsThreeLines) {
   Scenario s;
   s.WriteClub({}, "Empty Club", "01-02-2027");

@@ -60,7 +60,7 @@ TEST(ErrorReport, AKeyLeadsBackToTheMainMenuWithNothingLeftOpenOrWritten) {
   EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
   for (int row = 20; row <= 25; ++row) EXPECT_EQ(s.TrimmedRow(row), "") << row;
   EXPECT_EQ(s.program().InputText, "S");
-  EXPECT_EQ(s.program().DataDirectory, "nowhere\\");
+  EXPECT_EQ(s.program().DataDirectory, "CLUB/");  // the club stays where the save failed to move it
   EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), kOneMemberFile);
   EXPECT_FALSE(s.Exists("nowhere"));
 }
