@@ -48,7 +48,7 @@ void ReadMembers(TextReader& reader, MemberTable& table, int count) {
         member.number[static_cast<std::size_t>(f)] = ToSingle(ReadNumberLine(reader));
       }
     }
-  } catch (const Failure&) {
+  } catch (...) {  // a Failure, or memory running out on the way
     Member& broken = table[i];
     std::fill(broken.text.begin() + field::kName + textsRead, broken.text.end(), std::string());
     std::fill(broken.number.begin() + field::kClubRating + numbersRead, broken.number.end(), 0.0F);

@@ -65,7 +65,7 @@ std::string GameOfTheFile(int gameNumber, std::string_view said) {
   return "Game" + NumberItem(static_cast<float>(gameNumber)) + "of the file " + std::string(said);
 }
 
-void ShowRefusal(Screen& screen, int gameNumber, const std::string& reason) {
+void ShowSkippedGame(Screen& screen, int gameNumber, const std::string& reason) {
   DrawNotice(screen, GameOfTheFile(gameNumber, "not posted:"));
   screen.Write(reason);
   screen.MoveTo(21, 11);
@@ -220,7 +220,7 @@ void RunAutoInput(Program& p) {
         if (!PostingFits(p)) refusal = "a rating or its change is too large.";
       }
       if (!refusal.empty()) {
-        ShowRefusal(p.screen, static_cast<int>(i + 1), refusal);
+        ShowSkippedGame(p.screen, static_cast<int>(i + 1), refusal);
       } else if (!PostedOrReported(p, static_cast<int>(i + 1))) {
         return;
       }

@@ -43,9 +43,9 @@ std::int16_t RatingOf(const Member& member, int gameKind) {
   return ToInteger16(member.number[static_cast<std::size_t>(rating_kind::RatingField(gameKind))]);
 }
 
-// CurrentMember's record of a game against `opponent`, with its line end.
-std::string RecordLine(const Program& p, float share, int opponent, std::int16_t change) {
-  const Member& member = p.MemberTable[p.CurrentMember];
+// `player`'s record of a game against `opponent`, with its line end.
+std::string RecordLine(const Program& p, int player, float share, int opponent, std::int16_t change) {
+  const Member& member = p.MemberTable[player];
   const Member& other = p.MemberTable[opponent];
   const GameRecord record{.date = p.ClubInfo.date,
                           .result = ResultText(share, p.GameKind == rating_kind::kSpeed),
@@ -100,9 +100,9 @@ GameRecord ReadGameRecord(TextReader& reader) {
 void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecordSide& second) {
   InSection(kAppendGameRecordCode, [&] {
     const std::string firstFile = CheckedRecordFileOf(p, first.member);
-    const std::string firstLine = RecordLine(p, first.share, second.member, first.change);
+    const std::string firstLine = RecordLine(p, first.member, first.share, second.member, first.change);
     const std::string secondFile = CheckedRecordFileOf(p, second.member);
-    const std::string secondLine = RecordLine(p, second.share, first.member, second.change);
+    const std::string secondLine = RecordLine(p, second.member, second.share, first.member, second.change);
     const std::unique_ptr<platform::AppendedFile> firstOut = p.services.files.OpenForAppend(firstFile);
     // One file, whatever the letter case asked for: one append, so that a
     // line end its last line lacks is written once.
