@@ -33,7 +33,7 @@ run: build
 	    [ -e "$(CLUB)/$${file##*/}" ] || cp "$$file" $(CLUB)/ || exit 1; \
 	  done; \
 	fi
-	./$(BUILD)/pawnloft $(CLUB)/
+	$(BUILD)/pawnloft $(CLUB)/
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -44,8 +44,8 @@ sanitize:
 # Benchmarks need Google Benchmark (Debian/Ubuntu: libbenchmark-dev).  They
 # work in $$TMPDIR, which should be on the disk the club lives on.
 bench: bench-build
-	./$(BENCH_BUILD)/bench/pawnloft_benchmarks $(BENCH_FLAGS)
-	for probe in $(BENCH_BUILD)/bench/pawnloft_*_probe; do ./$$probe || exit 1; done
+	$(BENCH_BUILD)/bench/pawnloft_benchmarks $(BENCH_FLAGS)
+	for probe in $(BENCH_BUILD)/bench/pawnloft_*_probe; do $$probe || exit 1; done
 
 bench-build:
 	cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWNLOFT_BENCHMARKS=ON -DPAWNLOFT_TESTS=OFF
@@ -59,7 +59,7 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	for target in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/crashes/$$target && \
-	  ./$(FUZZ_BUILD)/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
+	  $(FUZZ_BUILD)/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$target/ \
 	    $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target || exit 1; \
 	done
