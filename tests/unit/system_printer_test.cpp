@@ -129,7 +129,16 @@ TEST(PrinterTarget, WithoutAPathTheCurrentDirectoryIsNotSearched) {
     target = PrinterTargetFromEnvironment();
   }
   std::filesystem::current_path(before);
-  EXPECT_TRUE(target.kind == Kind::kNone || target.where.starts_with("/")) << target.where;
+  EXPECT_NE(target.where, dir / "lp");
+  // The system's own directories, in exec's order.
+  PrinterTarget expected;
+  for (const char* spooler : {"/bin/lp", "/usr/bin/lp"}) {
+    if (::access(spooler, X_OK) == 0) {
+      expected = {Kind::kSpooler, spooler};
+      break;
+    }
+  }
+  EXPECT_EQ(target, expected) << target.where;
 }
 
 TEST(SystemPrinter, EndsAnOpenJobWhenDropped) {
