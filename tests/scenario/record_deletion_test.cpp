@@ -19,12 +19,12 @@ const std::vector<MemberLines> kMembers = {
     {"Cole, Cy", "104", "", "", {}},
 };
 
+const std::string kHistory = R"("12-01-2026"," 1","CLUB",1500,"Brown, Bob",1600,20)"
+                             "\r\n";
+
 void WriteHistories(const Scenario& s) {
   s.WriteClub(kMembers);
-  for (const char* stem : {"Adams", "Cole"}) {
-    s.WriteFile("club/" + std::string(stem) + ".DAT", R"("12-01-2026"," 1","CLUB",1500,"Brown, Bob",1600,20)"
-                                                        "\r\n");
-  }
+  for (const char* stem : {"Adams", "Cole"}) s.WriteFile("club/" + std::string(stem) + ".DAT", kHistory);
 }
 
 std::vector<std::string> Questions(const Scenario& s) { return TextsAtPauses(s, 11, "Delete ", 11, 7, 40); }
@@ -55,7 +55,10 @@ TEST(DeleteRecordFile, OnlyNKeepsTheFile) {
     s.Enter().Type("P").Type("D").Type("4").Enter().Press(c.answer);
     s.Run();
     EXPECT_EQ(s.Exists("club/Cole.DAT"), c.kept);
-    EXPECT_TRUE(s.Exists("club/Adams.DAT"));
+    if (c.kept) {
+      EXPECT_EQ(s.ReadFile("club/Cole.DAT"), kHistory);
+    }
+    EXPECT_EQ(s.ReadFile("club/Adams.DAT"), kHistory);
     EXPECT_EQ(s.Row(15, 30, 50), "Player's records menu");
   }
 }
@@ -72,7 +75,7 @@ TEST(DeleteMemberRecords, AllMembersAreAskedInTurn) {
                               "Delete CLUB/Adams.DAT (<Y>es/No)  ", "Delete CLUB/Adams.DAT (<Y>es/No)  ",
                               "Delete CLUB/Brown.DAT (<Y>es/No)  ", "Delete CLUB/Cole.DAT (<Y>es/No)   "}));
   EXPECT_FALSE(s.Exists("club/Adams.DAT"));
-  EXPECT_TRUE(s.Exists("club/Cole.DAT"));
+  EXPECT_EQ(s.ReadFile("club/Cole.DAT"), kHistory);
   EXPECT_EQ(TextsAtPauses(s, 23, "Error report:", 24, 1, 80), std::vector<std::string>{});
   EXPECT_EQ(s.Row(15, 30, 50), "Player's records menu");
   EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
@@ -122,30 +125,38 @@ TEST(DeleteMemberRecords, AMissingFileIsReportedAgainAfterTheDeletion) {
   EXPECT_EQ(s.Row(20, 12, 52), "File not found  Press any key to continue");
 }
 
-TEST(DeleteMemberRecords, ANameIsNeverAPattern) {
-  Scenario s;
-  s.WriteClub({{"*, Star", "1", "", "", {}}, {"Cole, Cy", "2", "", "", {}}});
-  s.WriteFile("club/Cole.DAT", "");
-  s.Enter().Type("P").Type("D").Type("1").Enter().Type("y");
-  s.Run();
-  EXPECT_EQ(Questions(s), (std::vector<std::string>{"Delete CLUB/*.DAT (<Y>es/No)      "}));
-  EXPECT_TRUE(s.Exists("club/Cole.DAT"));
-  EXPECT_TRUE(s.Exists("club/PAWNLOFT.DAT"));
-  EXPECT_EQ(s.Row(15, 30, 50), "Player's records menu");
-}
-
-// A name whose history file would be the club data file gives no history
-// file: nothing is asked for it, and the other members are asked as usual.
-TEST(DeleteMemberRecords, TheClubDataFileIsNeverAHistoryToDelete) {
-  Scenario s;
-  s.WriteClub({{"Pawnloft, Pat", "1", "", "", {}}, {"Cole, Cy", "2", "", "", {}}});
-  s.WriteFile("club/Cole.DAT", "");
-  s.Enter().Type("P").Type("D").Type("ALL").Enter().Type("y");
-  s.Run();
-  EXPECT_EQ(Questions(s), (std::vector<std::string>{"Delete CLUB/Cole.DAT (<Y>es/No)   "}));
-  EXPECT_FALSE(s.Exists("club/Cole.DAT"));
-  EXPECT_TRUE(s.Exists("club/PAWNLOFT.DAT"));
-  EXPECT_EQ(s.Row(15, 30, 50), "Player's records menu");
+// A member's name reaches no file but that member's own history: it is
+// never a pattern, and a name whose history file would be the club data
+// file, in any case, gives no history file, so nothing is asked for it.
+TEST(DeleteMemberRecords, OnlyTheMembersOwnHistoryIsDeleted) {
+  struct Case {
+    const char* name;
+    const char* choice;
+    std::vector<std::string> questions;
+    bool coleKept;
+  };
+  const Case cases[] = {
+      {"*, Star", "1", {"Delete CLUB/*.DAT (<Y>es/No)      "}, true},
+      {"Pawnloft, Pat", "1", {}, true},
+      {"pawnloft, Pat", "ALL", {"Delete CLUB/Cole.DAT (<Y>es/No)   "}, false},
+      {"Pawnloft, Pat", "ALL", {"Delete CLUB/Cole.DAT (<Y>es/No)   "}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " / " + c.choice);
+    Scenario s;
+    s.WriteClub({{c.name, "1", "", "", {}}, {"Cole, Cy", "2", "", "", {}}});
+    s.WriteFile("club/Cole.DAT", kHistory);
+    const std::string clubFile = s.ReadFile("club/PAWNLOFT.DAT");
+    s.Enter().Type("P").Type("D").Type(c.choice).Enter().Type("y");
+    s.Run();
+    EXPECT_EQ(Questions(s), c.questions);
+    EXPECT_EQ(s.Exists("club/Cole.DAT"), c.coleKept);
+    if (c.coleKept) {
+      EXPECT_EQ(s.ReadFile("club/Cole.DAT"), kHistory);
+    }
+    EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
+    EXPECT_EQ(s.Row(15, 30, 50), "Player's records menu");
+  }
 }
 
 TEST(DeleteMemberRecords, AFileThatCannotBeDeletedIsReportedAndEarlierDeletionsStay) {
@@ -156,7 +167,7 @@ TEST(DeleteMemberRecords, AFileThatCannotBeDeletedIsReportedAndEarlierDeletionsS
   s.Run();
   EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 35), "Bad path Press any key to continue");
   EXPECT_FALSE(s.Exists("club/Adams.DAT"));
-  EXPECT_TRUE(s.Exists("club/Cole.DAT"));
+  EXPECT_EQ(s.ReadFile("club/Cole.DAT"), kHistory);
   EXPECT_EQ(s.Row(6, 17, 25), "Main menu");
 }
 
