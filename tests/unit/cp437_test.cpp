@@ -38,8 +38,10 @@ TEST(Cp437, EveryHighCodeSurvivesTheRoundTrip) {
 
 TEST(Cp437, CharactersWithoutACodeBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp437("é€x"), "\x82?x");
+  EXPECT_EQ(Utf8ToCp437("a\xF0\x9F\x98\x80" "b"), "a?b");  // four bytes, one character
   EXPECT_EQ(Utf8ToCp437("\xFF"), "\xFF");  // not UTF-8: kept as a code
   EXPECT_EQ(Utf8ToCp437("\xC0\xA1"), "\xC0\xA1");  // an over-long form is no character
+  EXPECT_EQ(Utf8ToCp437("\xED\xA0\x80"), "\xED\xA0\x80");  // nor is a surrogate's encoding
 }
 
 // A file is read as UTF-8 only when all of it is; a byte of CP437 that is no
@@ -54,6 +56,8 @@ TEST(Cp437, ATextFileIsTakenAsUtf8OnlyWhenItAllIs) {
       {"plain ASCII", "Smith, John\r\n.5\r\n", "Smith, John\r\n.5\r\n"},
       {"UTF-8", "M\xC3\xBCller, Hans\r\nStrau\xC3\x9F\r\n", "M\x81ller, Hans\r\nStrau\xE1\r\n"},
       {"UTF-8 without a code", "Ada \xE2\x82\xAC\r\n", "Ada ?\r\n"},
+      {"UTF-8 with a character of four bytes", "Ada \xF0\x9F\x98\x80\r\nM\xC3\xBCller\r\n", "Ada ?\r\nM\x81ller\r\n"},
+      {"CP437 that encodes a surrogate", "M\xC3\xBCller\r\n\xED\xA0\x80\r\n", "M\xC3\xBCller\r\n\xED\xA0\x80\r\n"},
       {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" "Eberly\r\n", "Eberly\r\n"},
       {"CP437", "M\x81ller, Hans\r\nStrau\xE1\r\n", "M\x81ller, Hans\r\nStrau\xE1\r\n"},
       {"CP437 with a UTF-8 look-alike", "M\xC3\xBCller\r\nM\x81ller\r\n", "M\xC3\xBCller\r\nM\x81ller\r\n"},

@@ -74,6 +74,9 @@ TEST(KeyDecoder, TerminalSequencesBecomePcKeys) {
       {"\0331\0330\033-\033=", {ScanCode(120), ScanCode(129), ScanCode(130), ScanCode(131)}},
       {"\x1b,", {keys::kEscape, ","}},
       {"\x1b\r", {keys::kEscape, keys::kEnter}},
+      // A control character breaks a sequence off and counts as itself.
+      {"\x1b[\r", {keys::kEnter}},
+      {"\x1b[\r\n", {keys::kEnter}},
       // The numeric keypad in application mode types as it does in numeric
       // mode.
       {"\x1bOp\x1bOq\x1bOy\x1bOn\x1bOM", {"0", "1", "9", ".", keys::kEnter}},
@@ -109,6 +112,8 @@ TEST(KeyDecoder, TerminalSequencesBecomePcKeys) {
       {"\xc3\x9c" "ber", {"\x9a", "b", "e", "r"}},  // Über
       {"\xe2\x95\x94", {"\xc9"}},                // ╔
       {"\xe2\x82\xac", {}},                      // € has no code
+      {"\xf0\x9f\x98\x80" "a", {"a"}},           // nor has a character of four bytes
+      {"\xed\xa0\x80" "a", {"a"}},               // a surrogate's encoding is no character
       {"\xc3x", {"x"}},                          // a character cut short
       {"\x80\xff" "a", {"a"}},                   // bytes that begin no character
       {"\xc0\xa1", {}},                          // an over-long form
@@ -137,6 +142,7 @@ TEST(KeyDecoder, SequencesSplitAcrossReadsAreJoinedWithinTheDelay) {
       {{"\x1bO", "H"}, {keys::kHome}},
       {{"\x1b[", "[", "E"}, {ScanCode(63)}},
       {{"\xe2", "\x95", "\x94"}, {"\xc9"}},
+      {{"\xf0\x9f", "\x98", "\x80" "a"}, {"a"}},
       {{"\r", "\n"}, {keys::kEnter}},
   };
   for (const Case& c : cases) {
