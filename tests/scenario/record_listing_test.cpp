@@ -91,21 +91,13 @@ TEST(ListRecordFile, AMemberWithoutAHistoryFileShowsNothing) {
 
 class RecordsOnPaper : public testing::TestWithParam<Paper> {};
 
+// One member's history is a table under a heading.  Old editors end the
+// text with Ctrl-Z, and some drop the last line end; a game appended since
+// stands behind the mark or right after the last number, and is listed like
+// the rest.
 TEST_P(RecordsOnPaper, OneMembersHistoryIsATableWithAHeading) {
-  Scenario s;
-  WriteHistories(s);
-  s.Enter().Type("P").Type("L").Type("1").Enter();
-  ChoosePaper(s, GetParam());
-  s.Type("Q");
-  s.Run();
-  EXPECT_EQ(PaperText(s, GetParam()), Heading("Adams, Ann") + Lines({kWinPrinted, kSpeedPrinted}) + kFormFeedLine);
-}
-
-// Old editors end the text with Ctrl-Z, and some drop the last line end;
-// a game appended since stands behind the mark or right after the last
-// number, and is listed like the rest.
-TEST_P(RecordsOnPaper, GamesAppendedToAFileFromAnOldEditorAreListed) {
-  for (const char* between : {"\r\n\x1a", ""}) {
+  for (const char* between : {"\r\n", "\r\n\x1a", ""}) {
+    SCOPED_TRACE(testing::PrintToString(between));
     Scenario s;
     s.WriteClub(kMembers);
     s.WriteFile("club/Adams.DAT", std::string(kWinLine) + between + kSpeedLine + "\r\n");
