@@ -112,6 +112,22 @@ INSTANTIATE_TEST_SUITE_P(Keys, ExitAnswerTest,
                                          ExitAnswerCase{"Q", false, true}, ExitAnswerCase{"q", false, false},
                                          ExitAnswerCase{"N", false, false}, ExitAnswerCase{"\r", false, false}));
 
+// The calculator's Q is its own: the main menu comes back whole over the
+// calculator's window, and the exit is not asked for.
+TEST(MainMenu, TheCalculatorQuitsBackToTheMainMenu) {
+  Scenario s;
+  AtMainMenu(s).Type("C").Type("7").Enter().Type("q");
+  s.Run();
+  const platform::Frame& calculator = FrameShowing(s, 6, "Calculator (Q=Quit)");
+  EXPECT_EQ(RowText(calculator, 7, 5, 27), Overlay(BoxMiddle(5, 27), 5, " 7"));
+  EXPECT_FALSE(s.Ended());
+  EXPECT_EQ(s.Row(6), Overlay(BoxTop(1, 40), 17, "Main menu") + std::string(40, ' '));
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(s.Row(7 + i), MenuRow(i)) << "row " << 7 + i;
+  EXPECT_EQ(s.Row(19), BoxBottom(1, 40) + std::string(40, ' '));
+  for (int row = 20; row <= 25; ++row) EXPECT_EQ(s.TrimmedRow(row), "") << "row " << row;
+  EXPECT_EQ(s.AttributeAt(7, 5), kMenuColours);
+}
+
 TEST(MainMenu, InitializeDateRedrawsTheWholeScreenAndAsksForTheDate) {
   Scenario s;
   AtMainMenu(s).Type("I");
