@@ -506,6 +506,31 @@ TEST_F(Terminal, AFunctionKeyGoesOnFromAPause) {
   EXPECT_EQ(RowFrom(session_->Rows(), 18, 22).find("Same player twice."), std::string::npos) << session_->Dump();
 }
 
+// The closing menu of the game results calls the secretary with the
+// terminal's bell; nothing before it in the dialogue rings.
+TEST_F(Terminal, TheClosingMenuOfTheGameResultsRingsTheBell) {
+  data_.WriteFile("pawnloft.dat", ClubFileBytes("Riverside Chess Club", "03-14-2026", NumberedMembers(2)));
+  Start();
+  ASSERT_EQ(session_->Format("#{monitor-bell}"), "1");
+  OpenMainMenu();
+  // Member 1 beats member 2 in a club game; the changes are shown, then the
+  // next pair is asked for.
+  for (const std::string key : {"e", "g", "1", "Enter", "2", "Enter", "n", "1", "Enter", "Enter"}) {
+    session_->SendKeys({key});
+  }
+  ASSERT_TRUE(session_->WaitForRow(Shown(Overlay(Overlay(BoxMiddle(1, 80), 3, "Member 001"), 40, "versus  Member 002"))))
+      << session_->Dump();
+  ASSERT_TRUE(session_->WaitUntil([&] { return session_->Dump().find("Press any key to continue") != std::string::npos; }))
+      << session_->Dump();
+  session_->SendKeys({"x"});
+  ASSERT_TRUE(session_->WaitForText(24, 3, "Player #")) << session_->Dump();
+  EXPECT_EQ(session_->Format("#{window_bell_flag}"), "0");
+  session_->SendKeys({"Enter"});
+  ASSERT_TRUE(session_->WaitForText(16, 7, "(M)ore game results")) << session_->Dump();
+  EXPECT_TRUE(session_->WaitUntil([&] { return session_->Format("#{window_bell_flag}") == "1"; }))
+      << session_->Dump();
+}
+
 TEST_F(Terminal, TheShellEscapeHandsTheTerminalOverAndTheScreenComesBack) {
   Start({.columns = 80, .rows = 25, .environment = {{"SHELL", "/bin/sh"}, {"ENV", ""}}});
   OpenMainMenu();
