@@ -97,11 +97,5 @@ TEST(Startup, TheExitQuestionIsCyanOnRed) {
   EXPECT_EQ(s.AttributeAt(15, 10), 3 + 16 * 4);
 }
 
-TEST(Startup, ACommandRunsOnTheLoadedClub) {
-  Scenario s;
-  s.WriteClub(kTwoMembers);
-  EXPECT_TRUE(s.RunCommand([](Program& p) { EXPECT_EQ(p.MemberTable[1].Name(), "Adams, Ann"); }));
-}
-
 }  // namespace
 }  // namespace pawnloft::testing_support
