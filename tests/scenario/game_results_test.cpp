@@ -16,6 +16,7 @@
 #include "app/error_report.h"
 #include "core/failure.h"
 #include "core/keys.h"
+#include "support/child_run.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 
@@ -569,32 +570,60 @@ TEST(GameResults, PointsBeyondWhatANumberHoldsAreRefusedAndTheDialogueGoesOn) {
 TEST(GameResults, AHistoryFileThatCannotBeWrittenRefusesTheGameAndTheDialogueGoesOn) {
   struct Case {
     const char* what;
-    void (*prepare)(const std::filesystem::path& file);
+    // Readies Cole's history file; false when this cannot be done here.
+    bool (*prepare)(const Scenario& s, const std::filesystem::path& file);
     std::string message;  // inside the frame, the longest too
   };
   const Case cases[] = {
-      {"a directory in its place", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+      {"a directory in its place",
+       [](const Scenario&, const std::filesystem::path& f) { return std::filesystem::create_directory(f); },
        "Bad path Press any key to continue"},
-      {"a FIFO nobody reads", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+      {"a FIFO nobody reads",
+       [](const Scenario&, const std::filesystem::path& f) { return ::mkfifo(f.c_str(), 0600) == 0; },
        "Error # 68  at line #  2750  Press any key to continue"},
+      // A new history in a directory the user may not write to.  The first
+      // game's histories are there already, open to all.  Root passes every
+      // check, so the program runs as another user.
+      {"a new file in a read-only directory",
+       [](const Scenario& s, const std::filesystem::path&) {
+         namespace fs = std::filesystem;
+         for (const char* name : {"club/Adams.DAT", "club/Brown.DAT"}) {
+           s.WriteFile(name, "");
+           fs::permissions(s.Root() / name, static_cast<fs::perms>(0666));
+         }
+         fs::permissions(s.Root(), static_cast<fs::perms>(0755));
+         fs::permissions(s.Root() / "club", static_cast<fs::perms>(0555));
+         return LeaveRoot();
+       },
+       "Error # 70  at line #  2750  Press any key to continue"},
   };
+  const char* notRun = nullptr;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s;
     s.WriteClub(kMembers);
-    c.prepare(s.Root() / "club/Cole.DAT");
     PlayPair(s, "1", "2", "N");
     s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
     PlayPair(s, "1", "3", "N");
     s.Type("1").Enter().Type("x");
-    EXPECT_FALSE(RunGameResults(s));
-    EXPECT_EQ(PointsRow(FrameShowing(s, 18, c.message.substr(0, 8)), 18), PointsLine(21, c.message));
-    EXPECT_EQ(s.TrimmedRow(24), Overlay(Overlay(BoxMiddle(1, 80), 3, "Player #"), 40, "versus"));
-    EXPECT_EQ(Pending(s, 1, 1), 20);
-    EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
-    EXPECT_EQ(Number(s, 3, field::kClubGames), 0);
-    EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
+    const int checks = ChecksInChild([&] {
+      if (!c.prepare(s, s.Root() / "club/Cole.DAT")) return false;
+      EXPECT_FALSE(RunGameResults(s));
+      EXPECT_EQ(PointsRow(FrameShowing(s, 18, c.message.substr(0, 8)), 18), PointsLine(21, c.message));
+      EXPECT_EQ(s.TrimmedRow(24), Overlay(Overlay(BoxMiddle(1, 80), 3, "Player #"), 40, "versus"));
+      EXPECT_EQ(Pending(s, 1, 1), 20);
+      EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
+      EXPECT_EQ(Number(s, 3, field::kClubGames), 0);
+      EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
+      return true;
+    });
+    if (checks == kCannotRunHere) {
+      notRun = c.what;
+      continue;
+    }
+    EXPECT_EQ(checks, 0);
   }
+  if (notRun != nullptr) GTEST_SKIP() << "cannot leave root here for " << notRun;
 }
 
 // An auto-input file that cannot be read whole is reported in the dialogue:
