@@ -358,6 +358,38 @@ TEST(TooManyFiles, PlayersSharingAHistoryFileNeedOneOpenFile) {
   EXPECT_EQ(checks, 0);
 }
 
+// With one descriptor to spare, players with a history file each cannot
+// have both open: the game is refused in the dialogue, the message in two
+// rows inside the window, and nothing of it is counted or written, not even
+// an empty history.
+TEST(TooManyFiles, AGameWhoseHistoriesCannotBothBeOpenIsRefused) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers open descriptors of their own to check memory";
+#endif
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.Enter();
+  PlayAdamsBeatsBrown(s).Type("x");
+  const int checks = ChecksInChild([&] {
+    const int spare = ::dup(STDIN_FILENO);
+    ::close(spare);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(spare) + 1;
+    if (spare < 0 || ::setrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    s.Run();
+    const platform::Frame refusal = FrameShowing(s, 17, "DOS directory");
+    EXPECT_EQ(RowText(refusal, 17, 20, 75), Overlay(BoxMiddle(20, 75), 2, "DOS directory overflow.  Too many files."));
+    EXPECT_EQ(RowText(refusal, 18, 20, 75), Overlay(BoxMiddle(20, 75), 2, "Press any key to continue"));
+    EXPECT_EQ(s.Row(24, 3, 10), "Player #");
+    EXPECT_EQ(s.FilesIn("club"), std::set<std::string>{"PAWNLOFT.DAT"});
+    EXPECT_EQ(s.program().MemberTable[1].number[field::kClubGames], 9);
+    EXPECT_EQ(s.program().MemberTable[2].number[field::kClubGames], 11);
+    return true;
+  });
+  EXPECT_EQ(checks, 0);
+}
+
 // The messages of the report do not show where a failure happened; the
 // failure itself carries the section of the routine it happened in.
 TEST(Faults, CarryTheSectionTheyHappenedIn) {
