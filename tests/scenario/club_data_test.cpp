@@ -184,6 +184,35 @@ TEST(MissingClubData, AClubFileLinkedToNothingIsMadeWhereTheLinkLeads) {
   EXPECT_EQ(unmounted.FilesIn("club"), std::set<std::string>{"PAWNLOFT.DAT"});
 }
 
+// A club file that is a link to itself names no file: at start-up and at a
+// recall it is missing, and keeping its directory is refused before a club
+// name is asked, with the link left as it was.  A refused recall keeps the
+// club in memory with the directory it came from.
+TEST(MissingClubData, AClubFileLinkedToItselfIsMissingAndCannotBeMade) {
+  Scenario start;
+  std::filesystem::create_symlink("PAWNLOFT.DAT", start.Root() / "club/PAWNLOFT.DAT");
+  start.Enter();
+  start.Run();
+  EXPECT_EQ(RowText(start.FrameAtKey(1), 7, 24, 67), "PAWNLOFT.DAT not found in default directory!");
+  EXPECT_EQ(start.Row(23, 1, 22), Overlay(BoxTop(1, 22), 10, "Error report:"));
+  EXPECT_EQ(start.Row(24, 2, 35), "Bad path Press any key to continue");
+  EXPECT_EQ(start.FilesIn("club"), std::set<std::string>{"PAWNLOFT.DAT"});
+  EXPECT_EQ(std::filesystem::read_symlink(start.Root() / "club/PAWNLOFT.DAT"), "PAWNLOFT.DAT");
+
+  Scenario recall;
+  recall.WriteClub(kTwoMembers);
+  recall.MakeDirectory("loop");
+  std::filesystem::create_symlink("PAWNLOFT.DAT", recall.Root() / "loop/PAWNLOFT.DAT");
+  recall.Enter().Type("R").Type("loop/").Enter().Enter();
+  recall.Run();
+  EXPECT_EQ(recall.Row(7, 24, 67), "PAWNLOFT.DAT not found in default directory!");
+  EXPECT_EQ(recall.Row(8, 24, 41), "Directory = loop/ ");
+  EXPECT_EQ(recall.Row(24, 2, 35), "Bad path Press any key to continue");
+  EXPECT_EQ(recall.FilesIn("loop"), std::set<std::string>{"PAWNLOFT.DAT"});
+  EXPECT_EQ(recall.program().DataDirectory, "CLUB/");
+  EXPECT_EQ(MemberNames(recall.program()), (std::vector<std::string>{"Adams, Ann", "O'Neil, \"Red\""}));
+}
+
 TEST(MissingClubData, TheClubNameIsAskedAtItsPlaceAndAgainAfterACommaOutsideQuotes) {
   Scenario s;
   s.Enter().Type("Rooks, Knights").Enter();
