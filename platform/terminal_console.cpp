@@ -144,17 +144,27 @@ void TerminalConsole::AwaitBytes() {
   }
   if (watched[0].revents == 0) return;  // a signal; answered next round
 
-  // All that has come: the bytes of one key arrive together, and read one by
-  // one on a busy host they could come apart over the escape delay.
-  char bytes[256];
-  const ssize_t got = read(input_, bytes, sizeof bytes);
-  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (got <= 0) throw EndRequested(SIGHUP);  // the terminal has gone
+  const std::string bytes = ReadAllWaiting();
+  if (bytes.empty()) return;
   const auto now = steady_clock::now();
   const auto since = std::chrono::duration_cast<Milliseconds>(now - lastBytes_);
   lastBytes_ = now;
-  for (std::string& key : decoder_.Feed({bytes, static_cast<std::size_t>(got)}, since)) {
-    keys_.push_back(std::move(key));
+  for (std::string& key : decoder_.Feed(bytes, since)) keys_.push_back(std::move(key));
+}
+
+// All that has come: the bytes of one key arrive together, and read apart on
+// a busy host (one by one, or at the edge of a buffer, with keys held down or
+// typed ahead) they could come apart over the escape delay.
+std::string TerminalConsole::ReadAllWaiting() {
+  std::string bytes;
+  for (;;) {
+    char chunk[256];
+    const ssize_t got = read(input_, chunk, sizeof chunk);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return bytes;
+    if (got <= 0) throw EndRequested(SIGHUP);  // the terminal has gone
+    bytes.append(chunk, static_cast<std::size_t>(got));
+    pollfd more = {.fd = input_, .events = POLLIN, .revents = 0};
+    if (static_cast<std::size_t>(got) < sizeof chunk || poll(&more, 1, 0) <= 0) return bytes;
   }
 }
 

@@ -64,6 +64,7 @@ class TerminalConsole final : public Console {
   // False while the terminal is too small to show the frame.
   bool Show(const Frame& frame);
   void AwaitBytes();
+  std::string ReadAllWaiting();
   TerminalSize Size() const;
 
   int input_;

@@ -458,6 +458,21 @@ TEST_F(Terminal, ACursorKeyReadLateIsStillOneKey) {
   EXPECT_EQ(session_->Dump().find("Backing up"), std::string::npos) << session_->Dump();
 }
 
+// Keys held down or typed ahead fill more than one read: a cursor key cut at
+// the edge of one is still one key, however late the rest is read, and its
+// letter never acts (A would open the sort menu).
+TEST_F(Terminal, CursorKeysTypedAheadAreNeverCutIntoLetters) {
+  Start({}, "trap : INT QUIT; export LD_PRELOAD=" PAWNLOFT_SLOW_KEYBOARD " ASAN_OPTIONS=verify_asan_link_order=0; ");
+  OpenMainMenu();
+  // 400 moves up through the 12 items end 8 below the first.
+  session_->SendKeys(std::vector<std::string>(400, "Up"));
+  EXPECT_TRUE(session_->WaitUntil([&] { return HighlightedRows(session_->Screen()) == std::vector{15}; }))
+      << session_->Dump();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(HighlightedRows(session_->Screen()), std::vector{15}) << session_->Dump();
+  EXPECT_EQ(session_->Dump().find("(N)ame"), std::string::npos) << session_->Dump();
+}
+
 // A scrolling region, insert mode and origin mode left on by another program
 // (a full-screen program killed in the shell, say) do not move or push aside
 // the screen.
