@@ -82,18 +82,19 @@ FileGame ReadGame(const MemberNameFinder& names, TextReader& reader) {
   return game;
 }
 
-// Every history file the games go to opens for appending, once for each
-// member: one that cannot (read-only, a directory, a FIFO nobody reads) is
-// found before the first game is posted rather than half way through the
-// file.
+// Every history file the games go to opens for appending: one that cannot
+// (read-only, a directory, a FIFO nobody reads) is found before the first
+// game is posted rather than half way through the file.
 void CheckHistoriesOpen(Program& p, const std::vector<FileGame>& games) {
-  std::unordered_set<std::int16_t> checked;
+  std::vector<std::int16_t> players;
+  std::unordered_set<std::int16_t> seen;
   for (const FileGame& game : games) {
     if (!game.refusal.empty()) continue;
     for (const std::int16_t member : {game.player1, game.player2}) {
-      if (checked.insert(member).second) CheckGameRecordFileOpens(p, member);
+      if (seen.insert(member).second) players.push_back(member);
     }
   }
+  CheckEveryGameRecordFileOpens(p, players);
 }
 
 // The whole file is read, and the history files of its games are checked,

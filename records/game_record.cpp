@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 
 #include "club/member_file_name.h"
 #include "core/failure.h"
@@ -129,8 +130,14 @@ void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecord
   });
 }
 
-void CheckGameRecordFileOpens(Program& p, std::int16_t member) {
-  InSection(kAppendGameRecordCode, [&] { p.services.files.OpenForAppend(CheckedRecordFileOf(p, member))->Close(); });
+void CheckEveryGameRecordFileOpens(Program& p, std::span<const std::int16_t> members) {
+  InSection(kAppendGameRecordCode, [&] {
+    std::unordered_set<std::string> checked;
+    for (const std::int16_t member : members) {
+      const std::string file = CheckedRecordFileOf(p, member);
+      if (checked.insert(UpperCase(file)).second) p.services.files.OpenForAppend(file)->Close();
+    }
+  });
 }
 
 void CheckGameRecordFilesOpen(Program& p, std::int16_t first, std::int16_t second) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "club/program.h"
@@ -55,11 +56,13 @@ struct GameRecordSide {
 // CurrentMember is left at the second player.
 void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecordSide& second);
 
-// Opens the history file of `member` for appending and closes it again, so
-// that one which cannot take a line (read-only, a directory, a FIFO nobody
-// reads) fails, as the append would, before a game is posted rather than
-// half way through it.  A file made only for this is removed again.
-void CheckGameRecordFileOpens(Program& p, std::int16_t member);
+// Opens the history file of each of `members` for appending and closes it
+// again, so that one which cannot take a line (read-only, a directory, a
+// FIFO nobody reads) fails, as the append would, before a game is posted
+// rather than half way through it.  A file made only for this is removed
+// again.  Members who share a file have it opened once: making and removing
+// a file makes the directory's listing be read again.
+void CheckEveryGameRecordFileOpens(Program& p, std::span<const std::int16_t> members);
 
 // The same for the files of both players of a game, open together as
 // AppendGameRecords has them; a file the two share is opened once.
