@@ -1,8 +1,8 @@
 #include "platform/system_printer.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,8 +10,8 @@
 
 #include "core/failure.h"
 #include "platform/child_process.h"
-#include "platform/end_signal.h"
 #include "platform/os_errors.h"
+#include "platform/patient_pipe.h"
 
 namespace pawnloft::platform {
 
@@ -29,21 +29,15 @@ std::string FindProgram(std::string_view name, std::string_view searchPath) {
   }
 }
 
-// Writes all of `bytes` to a descriptor that does not wait; ETIMEDOUT when
-// the other end takes nothing for `patience`.
-int WritePatiently(int fd, std::string_view bytes, std::chrono::milliseconds patience) {
-  for (;;) {
-    std::size_t written = 0;
-    const int failure = WriteAll(fd, bytes, &written);
-    bytes.remove_prefix(written);
-    if (failure != EAGAIN) return failure;
-    pollfd room = {.fd = fd, .events = POLLOUT, .revents = 0};
-    int ready;
-    while ((ready = poll(&room, 1, static_cast<int>(patience.count()))) < 0) {
-      if (!ShouldRetry(errno)) return errno;
-    }
-    if (ready == 0) return ETIMEDOUT;
-  }
+// Writes to the descriptor come back at once when there is no room.
+bool StopWaiting(int fd) {
+  const int status = ::fcntl(fd, F_GETFL);
+  return status >= 0 && ::fcntl(fd, F_SETFL, status | O_NONBLOCK) == 0;
+}
+
+bool IsFifo(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
 }  // namespace
@@ -73,7 +67,7 @@ SystemPrinter::~SystemPrinter() { FinishJob(); }
 
 void SystemPrinter::Write(std::string_view bytes) {
   if (!output_) StartJob();
-  const int failure = WritePatiently(output_.Get(), bytes, patience_);
+  const int failure = pipe_ ? WritePatiently(output_.Get(), bytes, patience_) : WriteAll(output_.Get(), bytes);
   if (failure != 0) {
     if (failure == ETIMEDOUT) {
       AbandonJob();
@@ -94,10 +88,11 @@ void SystemPrinter::StartJob() {
     case Kind::kNone:
       Fail(PrinterUnavailableNumber());
     case Kind::kFile:
-      // A FIFO nobody reads is a printer that is not ready.  The descriptor
-      // does not wait, so that a device that takes nothing can time out.
-      output_ = UniqueFd(OpenPath(target_.where, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK, 0666));
+      // A FIFO nobody reads is a printer that is not ready.
+      output_ = UniqueFd(OpenWithoutWaiting(target_.where, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY, 0666));
       if (!output_) Fail(PrinterUnavailableNumber());
+      pipe_ = IsFifo(output_.Get());
+      if (pipe_ && !StopWaiting(output_.Get())) Fail(PrinterUnavailableNumber());
       return;
     case Kind::kCommand:
     case Kind::kSpooler: {
@@ -105,7 +100,7 @@ void SystemPrinter::StartJob() {
       if (pipe2(ends, O_CLOEXEC) != 0) Fail(PrinterUnavailableNumber());
       UniqueFd readEnd(ends[0]);
       UniqueFd writeEnd(ends[1]);
-      if (::fcntl(writeEnd.Get(), F_SETFL, O_NONBLOCK) != 0) Fail(PrinterUnavailableNumber());
+      if (!StopWaiting(writeEnd.Get())) Fail(PrinterUnavailableNumber());
       ChildStart start;
       if (target_.kind == Kind::kCommand) {
         start.arguments = {"/bin/sh", "-c", target_.where};
@@ -123,12 +118,19 @@ void SystemPrinter::StartJob() {
       if (child.startError != 0) Fail(PrinterUnavailableNumber());
       spooler_ = child.id;
       output_ = std::move(writeEnd);
+      pipe_ = true;
       return;
     }
   }
 }
 
 int SystemPrinter::FinishJob() {
+  // A job is over once all of it has been taken; a command then has its
+  // patience again to end.
+  if (pipe_ && output_ && AwaitAllTaken(output_.Get(), patience_) == ETIMEDOUT) {
+    AbandonJob();
+    return error::kDeviceTimeout;
+  }
   const int closeFailure = output_.Close();
   ChildOutcome spooled = ChildOutcome::kSucceeded;
   if (spooler_ >= 0) {

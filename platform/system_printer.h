@@ -3,8 +3,9 @@
 // "|command", a command run with /bin/sh that reads each job on its standard
 // input.  Without the setting the jobs go to the system spooler "lp" when it
 // is on PATH.  Failures are the printer's error numbers (see os_errors.h).
-// A printer that takes nothing for a while, or a command that does not end
-// once its job is in, has timed out: the job's command is killed.
+// A command or FIFO that takes nothing of a job for a while, or a command
+// that does not end once it has taken all of it, has timed out: the job's
+// command is killed.  Devices report their own failures.
 #pragma once
 
 #include <sys/types.h>
@@ -30,7 +31,7 @@ struct PrinterTarget {
 PrinterTarget ChoosePrinterTarget(const char* setting, std::string_view searchPath);
 PrinterTarget PrinterTargetFromEnvironment();
 
-// How long a printer may take nothing before it counts as timed out.
+// How long a command or FIFO may take nothing before it counts as timed out.
 constexpr std::chrono::milliseconds kPrinterPatience = std::chrono::seconds(30);
 
 class SystemPrinter : public Printer {
@@ -58,6 +59,7 @@ class SystemPrinter : public Printer {
   PrinterTarget target_;
   std::chrono::milliseconds patience_;
   UniqueFd output_;
+  bool pipe_ = false;  // a command's pipe or a FIFO: written with patience
   pid_t spooler_ = -1;
 };
 

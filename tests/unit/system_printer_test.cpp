@@ -2,14 +2,18 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "support/environment_setting.h"
 #include "support/failures.h"
@@ -185,8 +189,9 @@ bool HasEnded(pid_t process) {
   return nameEnd != std::string::npos && line.compare(nameEnd, 3, ") Z") == 0;
 }
 
-// A printer that takes nothing, or a command that does not end once its job
-// is in, times out; the command is killed with everything it started.
+// A command or FIFO that takes nothing, or a command that does not end once
+// it has taken its job, times out; the command is killed with what it
+// started in its process group.
 TEST(SystemPrinter, TimesOutAndKillsACommandThatDoesNotAnswer) {
   const TemporaryDirectory dir;
   const std::string lotsOfText(1 << 20, 'x');
@@ -215,6 +220,57 @@ TEST(SystemPrinter, TimesOutAndKillsACommandThatDoesNotAnswer) {
   const UniqueFd reader(::open((dir / "fifo").c_str(), O_RDONLY | O_NONBLOCK));
   SystemPrinter printer({Kind::kFile, dir / "fifo"}, std::chrono::milliseconds(300));
   EXPECT_EQ(ErrorNumberOf([&] { PrintJobs(printer, {lotsOfText}); }), error::kDeviceTimeout);
+}
+
+// A command that reads slowly but keeps reading is waited for however long
+// the job takes: a job that fits the pipe at once, and one that fills it.
+TEST(SystemPrinter, ACommandThatKeepsReadingSlowlyIsWaitedFor) {
+  const TemporaryDirectory dir;
+  struct Case {
+    const char* what;
+    std::size_t size;
+    int chunk;
+  };
+  const Case cases[] = {
+      {"a job the pipe holds", 3'000, 100},
+      {"a job larger than the pipe", 100'000, 2'000},
+  };
+  for (const Case& c : cases) {
+    const std::string job(c.size, 'x');
+    const std::string out = dir / "spool.txt";
+    std::filesystem::remove(out);
+    // Takes a chunk every 50 ms, several times the patience in all.
+    SystemPrinter printer({Kind::kCommand, "while taken=$(dd bs=" + std::to_string(c.chunk) +
+                                               " count=1 status=none | tee -a '" + out +
+                                               "' | wc -c); [ \"$taken\" -gt 0 ]; do sleep 0.05; done"},
+                          std::chrono::milliseconds(300));
+    EXPECT_NO_THROW(PrintJobs(printer, {job})) << c.what;
+    EXPECT_EQ(dir.ReadFile("spool.txt"), job) << c.what;
+  }
+}
+
+// Signals that interrupt the wait (a resized terminal) do not put the
+// time-out off.
+TEST(SystemPrinter, SignalsDoNotPutTheTimeOutOff) {
+  struct sigaction noting {};
+  noting.sa_handler = [](int) {};
+  sigemptyset(&noting.sa_mask);
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGWINCH, &noting, &before), 0);
+  const pthread_t waiting = ::pthread_self();
+  std::atomic<bool> printing = true;
+  std::thread interrupter([&] {
+    while (printing) {
+      ::pthread_kill(waiting, SIGWINCH);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+  // Without its patience kept, the wait would last as long as the command.
+  SystemPrinter printer({Kind::kCommand, "exec sleep 5"}, std::chrono::milliseconds(300));
+  EXPECT_EQ(ErrorNumberOf([&] { PrintJobs(printer, {std::string(1 << 20, 'x')}); }), error::kDeviceTimeout);
+  printing = false;
+  interrupter.join();
+  ::sigaction(SIGWINCH, &before, nullptr);
 }
 
 TEST(SystemPrinter, StartsAFreshJobAfterAFailedOne) {
