@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/end_signal.h"
@@ -106,11 +107,14 @@ ChildOutcome WaitForChildWithin(pid_t child, std::chrono::milliseconds patience)
   const Clock::time_point deadline = Clock::now() + patience;
   for (;;) {
     if (EndSignalPending()) return ChildOutcome::kFailed;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return ChildOutcome::kStillRunning;
+    const auto left = std::max(std::chrono::milliseconds(0),
+                               std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()));
+    // Looked at once more when the time is up: a child that ended while the
+    // program was stopped has not run over it.
     pollfd ended = {.fd = handle.Get(), .events = POLLIN, .revents = 0};
     const int ready = poll(&ended, 1, static_cast<int>(left.count()));
     if (ready > 0 || (ready < 0 && errno != EINTR)) return outcomeOfWait();
+    if (ready == 0 && left.count() == 0) return ChildOutcome::kStillRunning;
   }
 }
 
