@@ -52,6 +52,9 @@ namespace {
 int WriteEverything(int fd, std::string_view bytes, std::size_t& written) {
   written = 0;
   while (written < bytes.size()) {
+    // A signal that cuts a write short after some bytes comes back as a
+    // short count, not EINTR: one that asks the program to end ends it here.
+    if (written > 0 && EndSignalPending()) return EINTR;
     const ssize_t step = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (step < 0) {
       if (ShouldRetry(errno)) continue;

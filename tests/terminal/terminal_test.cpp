@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -833,6 +834,39 @@ TEST_F(Terminal, CtrlZDuringAPrintStopsTheProgramOnceTheJobIsHandedOver) {
   EXPECT_EQ(job.Printed(), kPrintedRoster);
   ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndContinue());
   EXPECT_TRUE(session_->WaitForText(6, 51, "Roster")) << session_->Dump();
+}
+
+// Whether the process waits in a write to the file at `path`.
+bool WritesTo(int pid, const std::string& path) {
+  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  std::string descriptor;
+  call >> number >> descriptor;
+  if (number != SYS_write) return false;
+  std::error_code error;
+  const std::string fd = std::to_string(std::stol(descriptor, nullptr, 16));
+  return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + fd, error) == path;
+}
+
+// A printer device that takes nothing (a terminal nobody reads) holds the
+// program in a write: a signal that ends the program ends it there.
+TEST_F(Terminal, AnEndingSignalEndsAWriteToADeviceThatTakesNothing) {
+  const int printer = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(printer, 0);
+  ASSERT_EQ(grantpt(printer), 0);
+  ASSERT_EQ(unlockpt(printer), 0);
+  const std::string device = ptsname(printer);
+  // Club statistics of 500 members fill far more than the device holds.
+  data_.WriteFile("pawnloft.dat", ClubFileBytes("Riverside Chess Club", "03-14-2026", NumberedMembers(500)));
+  Start({.environment = {{"PAWNLOFT_PRINTER", device}}});
+  OpenMainMenu();
+  for (const std::string key : {"d", "c", "p"}) session_->SendKeys({key});
+  const int program = ProgramPid();
+  ASSERT_TRUE(session_->WaitUntil([&] { return WritesTo(program, device); })) << session_->Dump();
+  ASSERT_EQ(kill(program, SIGTERM), 0);
+  EXPECT_EQ(AwaitExitStatus(), 128 + SIGTERM) << session_->Dump();
+  ExpectTerminalGivenBack();
+  ::close(printer);
 }
 
 TEST_F(Terminal, AnEndingSignalDuringAPrintEndsTheProgramAndTheJobPrintsOn) {

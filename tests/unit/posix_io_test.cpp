@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
 
+#include "platform/terminal_signals.h"
 #include "support/child_run.h"
 #include "support/temporary_directory.h"
 
@@ -90,6 +95,44 @@ TEST(WriteAll, TellsHowManyBytesGotThrough) {
               c.written)
         << c.what;
   }
+}
+
+// A signal that asks the program to end, coming while a write waits with some
+// of its bytes gone, ends the write there: the rest is not tried again, which
+// could wait for ever on a reader that takes nothing.
+TEST(WriteAll, AnEndingSignalEndsAWriteCutShort) {
+  const int checks = testing_support::ChecksInChild([] {
+    const UniqueFd terminal(::open("/dev/null", O_RDWR));
+    const TerminalSignals signals(terminal.Get(), terminal.Get(), termios{}, "");
+    int ends[2];
+    if (::pipe(ends) != 0) return false;
+    const UniqueFd reader(ends[0]);
+    const UniqueFd writer(ends[1]);
+    const std::size_t room = static_cast<std::size_t>(::fcntl(writer.Get(), F_GETPIPE_SZ));
+    // One SIGTERM once the pipe is full; a second only if the first did not
+    // end the write.
+    const pthread_t writing = ::pthread_self();
+    std::atomic<bool> done = false;
+    std::atomic<int> sent = 0;
+    std::thread ender([&] {
+      for (int tries = 0; tries < 500 && !done; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (tries == 20 || tries == 499) {
+          ++sent;
+          ::pthread_kill(writing, SIGTERM);
+        }
+      }
+    });
+    std::size_t written = 0;
+    const int failure = WriteAll(writer.Get(), std::string(4 * room, 'x'), &written);
+    done = true;
+    ender.join();
+    EXPECT_EQ(failure, EINTR);
+    EXPECT_EQ(written, room);
+    EXPECT_EQ(sent, 1);
+    return true;
+  });
+  EXPECT_EQ(checks, 0);
 }
 
 // Whatever the source tells of its size, every byte is read and appended
