@@ -74,9 +74,10 @@ int WritePatiently(int fd, std::string_view bytes, milliseconds patience) {
 int AwaitAllTaken(int fd, milliseconds patience) {
   Patience waiting(fd, patience);
   while (Untaken(fd) > 0) {
-    // No events asked for: poll answers at once when the reader has gone.
+    // No events asked for: poll answers at once when the reader has gone,
+    // here without taking all of the job.
     pollfd gone = {.fd = fd, .events = 0, .revents = 0};
-    if (poll(&gone, 1, 0) > 0) return 0;
+    if (poll(&gone, 1, 0) > 0) return EPIPE;
     if (const int stopped = waiting.Wait(0, kWhileDraining); stopped != 0) return stopped;
   }
   return 0;

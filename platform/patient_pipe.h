@@ -12,8 +12,8 @@ namespace pawnloft::platform {
 // Writes all of `bytes`; 0, or the errno of the failure.
 int WritePatiently(int fd, std::string_view bytes, std::chrono::milliseconds patience);
 
-// Waits until the reader has taken everything written, or has gone; 0, or
-// the errno of the failure.
+// Waits until the reader has taken everything written; 0, or the errno of
+// the failure (EPIPE when the reader went without all of it).
 int AwaitAllTaken(int fd, std::chrono::milliseconds patience);
 
 }  // namespace pawnloft::platform

@@ -127,7 +127,8 @@ void SystemPrinter::StartJob() {
 int SystemPrinter::FinishJob() {
   // A job is over once all of it has been taken; a command then has its
   // patience again to end.
-  if (pipe_ && output_ && AwaitAllTaken(output_.Get(), patience_) == ETIMEDOUT) {
+  const int untaken = pipe_ && output_ ? AwaitAllTaken(output_.Get(), patience_) : 0;
+  if (untaken == ETIMEDOUT) {
     AbandonJob();
     return error::kDeviceTimeout;
   }
@@ -141,6 +142,7 @@ int SystemPrinter::FinishJob() {
     }
     spooler_ = -1;
   }
+  if (untaken != 0) return PrinterErrorNumber(untaken);
   if (closeFailure != 0) return PrinterErrorNumber(closeFailure);
   return spooled == ChildOutcome::kSucceeded ? 0 : error::kDeviceIoError;
 }

@@ -170,6 +170,8 @@ TEST(SystemPrinter, ReportsDeviceErrors) {
       {"a spooler that fails", {Kind::kCommand, "cat > /dev/null; exit 3"}, "x", error::kDeviceIoError},
       {"a spooler killed by a signal", {Kind::kCommand, "cat > /dev/null; kill -9 $$"}, "x", error::kDeviceIoError},
       {"a spooler that stops reading", {Kind::kCommand, "exit 0"}, lotsOfText, error::kDeviceIoError},
+      {"a spooler that goes before taking all of a short listing",
+       {Kind::kCommand, "dd bs=100 count=1 of=/dev/null status=none"}, std::string(3'000, 'x'), error::kDeviceIoError},
       {"a spooler that cannot be run", {Kind::kSpooler, dir / "missing/lp"}, "x", error::kDeviceFault},
       {"a FIFO nobody reads", {Kind::kFile, dir / "fifo"}, "x", error::kDeviceFault},
   };
