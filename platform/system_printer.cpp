@@ -87,13 +87,16 @@ void SystemPrinter::StartJob() {
   switch (target_.kind) {
     case Kind::kNone:
       Fail(PrinterUnavailableNumber());
-    case Kind::kFile:
+    case Kind::kFile: {
       // A FIFO nobody reads is a printer that is not ready.
-      output_ = UniqueFd(OpenWithoutWaiting(target_.where, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY, 0666));
-      if (!output_) Fail(PrinterUnavailableNumber());
-      pipe_ = IsFifo(output_.Get());
-      if (pipe_ && !StopWaiting(output_.Get())) Fail(PrinterUnavailableNumber());
+      UniqueFd device(OpenWithoutWaiting(target_.where, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY, 0666));
+      if (!device) Fail(PrinterUnavailableNumber());
+      const bool fifo = IsFifo(device.Get());
+      if (fifo && !StopWaiting(device.Get())) Fail(PrinterUnavailableNumber());
+      output_ = std::move(device);
+      pipe_ = fifo;
       return;
+    }
     case Kind::kCommand:
     case Kind::kSpooler: {
       int ends[2];
