@@ -100,8 +100,7 @@ bool WaitForChild(pid_t child) {
 ChildOutcome WaitForChildWithin(pid_t child, std::chrono::milliseconds patience) {
   using Clock = std::chrono::steady_clock;
   const auto outcomeOfWait = [child] { return WaitForChild(child) ? ChildOutcome::kSucceeded : ChildOutcome::kFailed; };
-  // The child's descriptor becomes readable when it ends.  Without one (an
-  // old kernel) the wait has no limit.
+  // The child's descriptor becomes readable when it ends.
   const UniqueFd handle(static_cast<int>(syscall(SYS_pidfd_open, child, 0)));
   if (!handle) return outcomeOfWait();
   const Clock::time_point deadline = Clock::now() + patience;

@@ -37,7 +37,10 @@ bool WaitForChild(pid_t child);
 enum class ChildOutcome { kSucceeded, kFailed, kStillRunning };
 
 // WaitForChild for at most `patience`; a child still running then is left
-// as it is, for the caller to deal with.
+// as it is, for the caller to deal with.  Once a signal asks the program to
+// end, kFailed with the child left to finish on its own.  Without a process
+// descriptor for the child (an old kernel, no descriptor to spare) the wait
+// has no limit.
 ChildOutcome WaitForChildWithin(pid_t child, std::chrono::milliseconds patience);
 
 enum class ChildChange { kEnded, kStopped, kContinued };

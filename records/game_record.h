@@ -53,7 +53,7 @@ struct GameRecordSide {
 // takes the other back.  Players who share a file get both lines in one
 // append.  Failure 64, with nothing written, for a member
 // whose file name would not be a history file of the data directory.
-// CurrentMember is left at the second player.
+// CurrentMember is left at the second player, as the file names are found.
 void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecordSide& second);
 
 // Opens the history file of each of `members` for appending and closes it
