@@ -81,15 +81,27 @@ bool InSystemCall(int pid, long number) {
   return current == number;
 }
 
-// Whether the program waits for a print job to end: it then holds the job's
-// process descriptor and sleeps in poll.
-bool WaitsForAPrintJob(int pid) {
-  if (!InSystemCall(pid, SYS_poll)) return false;
+bool HoldsAProcessDescriptor(int pid) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
     if (std::filesystem::read_symlink(entry.path(), error) == "anon_inode:[pidfd]") return true;
   }
   return false;
+}
+
+// Whether the program waits for a print job to end: it then holds the job's
+// process descriptor and sleeps in poll.
+bool WaitsForAPrintJob(int pid) { return InSystemCall(pid, SYS_poll) && HoldsAProcessDescriptor(pid); }
+
+// Whether the program waits for a print job to take what is in its pipe: it
+// then polls that one descriptor, where the wait for a key polls two.
+bool WaitsForAPrintJobToTakeItsListing(int pid) {
+  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  std::string descriptors;
+  std::string count;
+  call >> number >> descriptors >> count;
+  return number == SYS_poll && count == "0x1" && !HoldsAProcessDescriptor(pid);
 }
 
 // A FIFO that holds up whoever reads it until the test lets them through.
@@ -119,8 +131,15 @@ class Gate {
 // gate until the test lets it through, and at its end writes done.txt.
 class WaitingPrintJob {
  public:
+  // The job takes its listing and then waits at the gate, or waits at the
+  // gate before it takes anything.
+  enum class Order { kTakeThenWait, kWaitThenTake };
+  explicit WaitingPrintJob(Order order = Order::kTakeThenWait) : order_(order) {}
+
   std::string Setting() const {
-    return "|cat > '" + (spool_ / "printed.txt") + "'; cat '" + gate_.Path() + "'; echo done > '" +
+    const std::string take = "cat > '" + (spool_ / "printed.txt") + "'";
+    const std::string wait = "cat '" + gate_.Path() + "'";
+    return "|" + (order_ == Order::kTakeThenWait ? take + "; " + wait : wait + "; " + take) + "; echo done > '" +
            (spool_ / "done.txt") + "'";
   }
   bool PassGate() const { return gate_.Pass(); }
@@ -128,6 +147,7 @@ class WaitingPrintJob {
   std::string Printed() const { return spool_.ReadFile("printed.txt"); }
 
  private:
+  Order order_;
   TemporaryDirectory spool_;
   Gate gate_;
 };
@@ -834,6 +854,25 @@ TEST_F(Terminal, CtrlZDuringAPrintStopsTheProgramOnceTheJobIsHandedOver) {
   EXPECT_EQ(job.Printed(), kPrintedRoster);
   ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndContinue());
   EXPECT_TRUE(session_->WaitForText(6, 51, "Roster")) << session_->Dump();
+}
+
+// A signal that ends the program while a job has not yet taken its listing
+// leaves the listing to the job: the job takes all of it once it reads.
+TEST_F(Terminal, AnEndingSignalBeforeAJobTakesItsListingLeavesItToPrint) {
+  const WaitingPrintJob job(WaitingPrintJob::Order::kWaitThenTake);
+  StartUnderJobControl("set -m; " + kRunAndReport, {{"PAWNLOFT_PRINTER", job.Setting()}});
+  OpenMainMenu();
+  for (const std::string key : {"l", "m", "1", "Enter", "p"}) session_->SendKeys({key});
+  const int program = ProgramPid();
+  ASSERT_TRUE(session_->WaitUntil([&] { return WaitsForAPrintJobToTakeItsListing(program); })) << session_->Dump();
+  const int group = ProgramGroup();
+  ASSERT_GT(group, 1);
+  ASSERT_EQ(kill(-group, SIGINT), 0);  // Ctrl+C
+  EXPECT_EQ(AwaitExitStatus(), 128 + SIGINT) << session_->Dump();
+  ExpectTerminalGivenBack();
+  EXPECT_TRUE(session_->WaitUntil([&] { return job.PassGate(); }));
+  EXPECT_TRUE(session_->WaitUntil([&] { return job.Done(); }));
+  EXPECT_EQ(job.Printed(), kPrintedRoster);
 }
 
 // Whether the process waits in a write to the file at `path`.

@@ -5,9 +5,11 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -202,16 +204,23 @@ TEST(SystemPrinter, TimesOutAndKillsACommandThatDoesNotAnswer) {
     std::string command;
     std::string_view text;
   };
-  // Each command starts a program that outlives it unless it is killed too,
-  // and writes that program's process id.
-  const std::string helper = "sleep 60 & echo $! > '" + (dir / "helper") + "'; wait";
+  // Each command writes its own process id and starts a program that
+  // outlives it unless it is killed too, whose process id it writes as well.
+  const std::string helper = "echo $$ > '" + (dir / "command") + "'; sleep 60 & echo $! > '" + (dir / "helper") +
+                             "'; wait";
   const Case cases[] = {
       {"a command that reads nothing", helper, lotsOfText},
       {"a command that does not end", "cat > /dev/null; " + helper, "x"},
   };
   for (const Case& c : cases) {
+    std::filesystem::remove(dir / "command");
+    std::filesystem::remove(dir / "helper");
     SystemPrinter printer({Kind::kCommand, c.command}, std::chrono::milliseconds(300));
     EXPECT_EQ(ErrorNumberOf([&] { PrintJobs(printer, {c.text}); }), error::kDeviceTimeout) << c.what;
+    // The command has been reaped; what it started ends with it.
+    const pid_t command = std::stoi(dir.ReadFile("command"));
+    EXPECT_EQ(::waitpid(command, nullptr, WNOHANG), -1) << c.what;
+    EXPECT_EQ(errno, ECHILD) << c.what;
     const pid_t helperId = std::stoi(dir.ReadFile("helper"));
     for (int tries = 0; tries < 500 && !HasEnded(helperId); ++tries) ::usleep(10'000);
     EXPECT_TRUE(HasEnded(helperId)) << c.what;
@@ -278,13 +287,29 @@ TEST(SystemPrinter, SignalsDoNotPutTheTimeOutOff) {
 TEST(SystemPrinter, StartsAFreshJobAfterAFailedOne) {
   const TemporaryDirectory dir;
   const std::string flag = dir / "broken";
-  dir.WriteFile("broken", "");
-  // Fails while the flag file exists.
-  SystemPrinter printer({Kind::kCommand, "cat >> '" + (dir / "spool.txt") + "'; test ! -e '" + flag + "'"});
-  EXPECT_EQ(ErrorNumberOf([&] { PrintJobs(printer, {"lost\r\n"}); }), error::kDeviceIoError);
-  std::filesystem::remove(flag);
-  PrintJobs(printer, {"kept\r\n"});
-  EXPECT_EQ(dir.ReadFile("spool.txt"), "lost\r\nkept\r\n");
+  const std::string spool = "cat >> '" + (dir / "spool.txt") + "'";
+  struct Case {
+    const char* what;
+    std::string command;  // fails while the flag file exists
+    std::string failedJob;
+    int expected;
+    std::string spooled;
+  };
+  const Case cases[] = {
+      {"a command that fails", spool + "; test ! -e '" + flag + "'", "lost\r\n", error::kDeviceIoError, "lost\r\n"},
+      {"a command that times out before taking its job",
+       "if test -e '" + flag + "'; then exec sleep 60; fi; " + spool, std::string(1 << 20, 'x'),
+       error::kDeviceTimeout, ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir / "spool.txt");
+    dir.WriteFile("broken", "");
+    SystemPrinter printer({Kind::kCommand, c.command}, std::chrono::milliseconds(300));
+    EXPECT_EQ(ErrorNumberOf([&] { PrintJobs(printer, {c.failedJob}); }), c.expected) << c.what;
+    std::filesystem::remove(flag);
+    PrintJobs(printer, {"kept\r\n"});
+    EXPECT_EQ(dir.ReadFile("spool.txt"), c.spooled + "kept\r\n") << c.what;
+  }
 }
 
 }  // namespace
