@@ -330,6 +330,18 @@ TEST(FullDisk, AResultsFileStopsAtTheGameWhoseLineDoesNotFit) {
   EXPECT_EQ(s.Row(16, 7, 25), "(M)ore game results");
 }
 
+// Lowers the limit on open descriptors so that one more can be opened: the
+// lowest free one.  False when the limit cannot be set.
+bool LeaveOneDescriptorSpare() {
+  const int spare = ::dup(STDIN_FILENO);
+  if (spare < 0) return false;
+  ::close(spare);
+  rlimit limit{};
+  ::getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(spare) + 1;
+  return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
 // Two players who share a history file need one open file, for the check
 // before "Okay" as for the posting: with a single descriptor to spare, their
 // game goes in.
@@ -342,13 +354,7 @@ TEST(TooManyFiles, PlayersSharingAHistoryFileNeedOneOpenFile) {
   s.Enter();
   PlayAdamsBeatsBrown(s).Type("x");  // members 1 and 2
   const int checks = ChecksInChild([&] {
-    // The lowest free descriptor is the one left to open.
-    const int spare = ::dup(STDIN_FILENO);
-    ::close(spare);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = static_cast<rlim_t>(spare) + 1;
-    if (spare < 0 || ::setrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    if (!LeaveOneDescriptorSpare()) return false;
     s.Run();
     EXPECT_EQ(s.ReadFile("club/Smith.DAT"),
               "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Smith, Jane\",1500,16\r\n"
@@ -371,12 +377,7 @@ TEST(TooManyFiles, AGameWhoseHistoriesCannotBothBeOpenIsRefused) {
   s.Enter();
   PlayAdamsBeatsBrown(s).Type("x");
   const int checks = ChecksInChild([&] {
-    const int spare = ::dup(STDIN_FILENO);
-    ::close(spare);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = static_cast<rlim_t>(spare) + 1;
-    if (spare < 0 || ::setrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    if (!LeaveOneDescriptorSpare()) return false;
     s.Run();
     const platform::Frame refusal = FrameShowing(s, 17, "DOS directory");
     EXPECT_EQ(RowText(refusal, 17, 20, 75), Overlay(BoxMiddle(20, 75), 2, "DOS directory overflow.  Too many files."));
