@@ -375,6 +375,25 @@ TEST(GameResults, AutoInputPostsTheGamesOfAFileAndNamesTheOnesItRefuses) {
   EXPECT_EQ(Number(s, 1, field::kClubGames), 12);
 }
 
+// Only the games that will be posted have their history files checked: a
+// refused game whose player has no history file that could take a line
+// does not stop the others.
+TEST(GameResults, ARefusedGameDoesNotHaveItsHistoryFilesChecked) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.MakeDirectory("club/Cole.DAT");
+  s.WriteFile("games.txt", "Adams\r\nBrown\r\n1\r\nCole\r\nCole\r\n.5\r\n");
+  s.Type("AUTO").Enter();
+  s.Type("games.txt").Enter();
+  s.Type("N");
+  s.Type("x");  // the refused game
+  EXPECT_FALSE(RunGameResults(s));
+  EXPECT_EQ(RowText(FrameShowing(s, 19, "Game 2 of the file not posted:"), 20, 10, 70),
+            Overlay(BoxMiddle(10, 70), 3, "both names find one member."));
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
+  EXPECT_EQ(Pending(s, 1, 1), 20);
+}
+
 // Esc at the file name cancels nothing: the name with its escape mark is
 // looked for, is not found, and is offered again as it now stands.
 TEST(GameResults, EscAtTheResultsFileNameLooksForTheNameWithItsMark) {
