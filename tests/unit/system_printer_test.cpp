@@ -159,6 +159,7 @@ TEST(SystemPrinter, EndsAnOpenJobWhenDropped) {
 TEST(SystemPrinter, ReportsDeviceErrors) {
   const TemporaryDirectory dir;
   const std::string lotsOfText(1 << 20, 'x');
+  const std::string shortText(3'000, 'x');  // held by the pipe at once
   struct Case {
     const char* what;
     PrinterTarget target;
@@ -173,7 +174,7 @@ TEST(SystemPrinter, ReportsDeviceErrors) {
       {"a spooler killed by a signal", {Kind::kCommand, "cat > /dev/null; kill -9 $$"}, "x", error::kDeviceIoError},
       {"a spooler that stops reading", {Kind::kCommand, "exit 0"}, lotsOfText, error::kDeviceIoError},
       {"a spooler that goes before taking all of a short listing",
-       {Kind::kCommand, "dd bs=100 count=1 of=/dev/null status=none"}, std::string(3'000, 'x'), error::kDeviceIoError},
+       {Kind::kCommand, "dd bs=100 count=1 of=/dev/null status=none"}, shortText, error::kDeviceIoError},
       {"a spooler that cannot be run", {Kind::kSpooler, dir / "missing/lp"}, "x", error::kDeviceFault},
       {"a FIFO nobody reads", {Kind::kFile, dir / "fifo"}, "x", error::kDeviceFault},
   };
