@@ -239,7 +239,7 @@ TEST(SetNewRatings, ASaveThatFailsKeepsTheNewRatingsForASaveElsewhere) {
     s.Enter().Then([&] { c.fault(s); }).Type("S");
     s.Then(c.repair).Type("x");
     SaveIntoOther(s);
-    const int checks = ChecksInChild([&] {
+    CheckCaseInChild(c.what, [&] {
       if (!c.prepare(s)) return false;
       s.Run();
       EXPECT_EQ(ReportedRow(s), ReportRow(c.message));
@@ -250,12 +250,7 @@ TEST(SetNewRatings, ASaveThatFailsKeepsTheNewRatingsForASaveElsewhere) {
       EXPECT_EQ(s.ReadFile("other/pawnloft.dat"), ClubFileBytes("Knight Riders", "12-01-2026", kMembersAfterTheGame));
       EXPECT_EQ(s.FilesIn("other"), std::set<std::string>{"pawnloft.dat"});
       return true;
-    });
-    if (checks == kCannotRunHere) {
-      notRun = c.what;
-      continue;
-    }
-    EXPECT_EQ(checks, 0);
+    }, notRun);
   }
   if (notRun != nullptr) GTEST_SKIP() << "cannot leave root here for " << notRun;
 }

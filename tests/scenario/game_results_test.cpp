@@ -625,7 +625,7 @@ TEST(GameResults, AHistoryFileThatCannotBeWrittenRefusesTheGameAndTheDialogueGoe
     s.Type("1").Enter().Enter().Type("x");  // Adams beats Brown: +20
     PlayPair(s, "1", "3", "N");
     s.Type("1").Enter().Type("x");
-    const int checks = ChecksInChild([&] {
+    CheckCaseInChild(c.what, [&] {
       if (!c.prepare(s, s.Root() / "club/Cole.DAT")) return false;
       EXPECT_FALSE(RunGameResults(s));
       EXPECT_EQ(PointsRow(FrameShowing(s, 18, c.message.substr(0, 8)), 18), PointsLine(21, c.message));
@@ -635,12 +635,7 @@ TEST(GameResults, AHistoryFileThatCannotBeWrittenRefusesTheGameAndTheDialogueGoe
       EXPECT_EQ(Number(s, 3, field::kClubGames), 0);
       EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
       return true;
-    });
-    if (checks == kCannotRunHere) {
-      notRun = c.what;
-      continue;
-    }
-    EXPECT_EQ(checks, 0);
+    }, notRun);
   }
   if (notRun != nullptr) GTEST_SKIP() << "cannot leave root here for " << notRun;
 }

@@ -100,6 +100,15 @@ int ChecksInChild(const std::function<bool()>& body) {
   });
 }
 
+void CheckCaseInChild(const char* what, const std::function<bool()>& body, const char*& notRun) {
+  const int checks = ChecksInChild(body);
+  if (checks == kCannotRunHere) {
+    notRun = what;
+    return;
+  }
+  EXPECT_EQ(checks, 0) << what;
+}
+
 namespace {
 
 void SetSoftFileSizeLimit(rlim_t bytes) {

@@ -30,6 +30,11 @@ inline constexpr int kCannotRunHere = 254;
 // kCannotRunHere when `body` returned false.
 int ChecksInChild(const std::function<bool()>& body);
 
+// ChecksInChild for one case of a table: the child's failed checks fail the
+// test, and a case that cannot run here is remembered in `notRun` so that the
+// test can skip once the others have run.
+void CheckCaseInChild(const char* what, const std::function<bool()>& body, const char*& notRun);
+
 // The soft limit on the size of the files this process writes: a write
 // beyond it fails as on a full disk.  Lifting it goes back to the hard limit.
 void LimitFileSize(unsigned long bytes);
