@@ -87,11 +87,15 @@ void IgnoreWriteSignals() {
   writeSignalsIgnored = true;
 }
 
+bool SetNoWaiting(int fd, bool noWaiting) {
+  const int status = ::fcntl(fd, F_GETFL);
+  return status >= 0 && ::fcntl(fd, F_SETFL, noWaiting ? status | O_NONBLOCK : status & ~O_NONBLOCK) == 0;
+}
+
 int OpenWithoutWaiting(const std::string& path, int flags, unsigned mode) {
   UniqueFd fd(OpenPath(path, flags | O_NONBLOCK, mode));
   if (!fd) return -1;
-  const int status = ::fcntl(fd.Get(), F_GETFL);
-  if (status < 0 || ::fcntl(fd.Get(), F_SETFL, status & ~O_NONBLOCK) != 0) {
+  if (!SetNoWaiting(fd.Get(), false)) {
     const int failure = errno;
     fd.Close();
     errno = failure;

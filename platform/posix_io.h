@@ -54,6 +54,10 @@ class DirectoryStream {
 // (platform/end_signal.h).
 int OpenPath(const std::string& path, int flags, unsigned mode = 0);
 
+// Whether reads and writes on `fd` come back at once when they cannot go on
+// (EAGAIN) instead of waiting; false, with errno set, when that cannot be set.
+bool SetNoWaiting(int fd, bool noWaiting);
+
 // OpenPath without waiting for a FIFO's other end: one nobody reads fails
 // with ENXIO.  Once open, the descriptor waits as usual.
 int OpenWithoutWaiting(const std::string& path, int flags, unsigned mode = 0);

@@ -29,12 +29,6 @@ std::string FindProgram(std::string_view name, std::string_view searchPath) {
   }
 }
 
-// Writes to the descriptor come back at once when there is no room.
-bool StopWaiting(int fd) {
-  const int status = ::fcntl(fd, F_GETFL);
-  return status >= 0 && ::fcntl(fd, F_SETFL, status | O_NONBLOCK) == 0;
-}
-
 bool IsFifo(int fd) {
   struct stat status {};
   return ::fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode);
@@ -92,7 +86,7 @@ void SystemPrinter::StartJob() {
       UniqueFd device(OpenWithoutWaiting(target_.where, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY, 0666));
       if (!device) Fail(PrinterUnavailableNumber());
       const bool fifo = IsFifo(device.Get());
-      if (fifo && !StopWaiting(device.Get())) Fail(PrinterUnavailableNumber());
+      if (fifo && !SetNoWaiting(device.Get(), true)) Fail(PrinterUnavailableNumber());
       output_ = std::move(device);
       pipe_ = fifo;
       return;
@@ -103,7 +97,7 @@ void SystemPrinter::StartJob() {
       if (pipe2(ends, O_CLOEXEC) != 0) Fail(PrinterUnavailableNumber());
       UniqueFd readEnd(ends[0]);
       UniqueFd writeEnd(ends[1]);
-      if (!StopWaiting(writeEnd.Get())) Fail(PrinterUnavailableNumber());
+      if (!SetNoWaiting(writeEnd.Get(), true)) Fail(PrinterUnavailableNumber());
       ChildStart start;
       if (target_.kind == Kind::kCommand) {
         start.arguments = {"/bin/sh", "-c", target_.where};

@@ -73,13 +73,21 @@ bool HasTheTerminal(int pid) {
   return group > 0 && group == terminalGroup;
 }
 
-// Whether the process is in the system call `number`, as the kernel tells it.
-bool InSystemCall(int pid, long number) {
-  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
-  long current = -1;
-  call >> current;
-  return current == number;
+// The system call the process waits in, as the kernel tells it: its number
+// (-1 when it runs) and its first arguments, which the kernel writes in hex.
+struct SystemCall {
+  long number = -1;
+  unsigned long arguments[2] = {};
+};
+
+SystemCall SystemCallOf(int pid) {
+  std::ifstream text("/proc/" + std::to_string(pid) + "/syscall");
+  SystemCall call;
+  text >> call.number >> std::hex >> call.arguments[0] >> call.arguments[1];
+  return call;
 }
+
+bool InSystemCall(int pid, long number) { return SystemCallOf(pid).number == number; }
 
 bool HoldsAProcessDescriptor(int pid) {
   std::error_code error;
@@ -96,12 +104,8 @@ bool WaitsForAPrintJob(int pid) { return InSystemCall(pid, SYS_poll) && HoldsAPr
 // Whether the program waits for a print job to take what is in its pipe: it
 // then polls that one descriptor, where the wait for a key polls two.
 bool WaitsForAPrintJobToTakeItsListing(int pid) {
-  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
-  long number = -1;
-  std::string descriptors;
-  std::string count;
-  call >> number >> descriptors >> count;
-  return number == SYS_poll && count == "0x1" && !HoldsAProcessDescriptor(pid);
+  const SystemCall call = SystemCallOf(pid);
+  return call.number == SYS_poll && call.arguments[1] == 1 && !HoldsAProcessDescriptor(pid);
 }
 
 // A FIFO that holds up whoever reads it until the test lets them through.
@@ -877,14 +881,11 @@ TEST_F(Terminal, AnEndingSignalBeforeAJobTakesItsListingLeavesItToPrint) {
 
 // Whether the process waits in a write to the file at `path`.
 bool WritesTo(int pid, const std::string& path) {
-  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
-  long number = -1;
-  std::string descriptor;
-  call >> number >> descriptor;
-  if (number != SYS_write) return false;
+  const SystemCall call = SystemCallOf(pid);
+  if (call.number != SYS_write) return false;
   std::error_code error;
-  const std::string fd = std::to_string(std::stol(descriptor, nullptr, 16));
-  return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + fd, error) == path;
+  const std::string fd = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(call.arguments[0]);
+  return std::filesystem::read_symlink(fd, error) == path;
 }
 
 // A printer device that takes nothing (a terminal nobody reads) holds the
