@@ -269,7 +269,8 @@ std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path) {
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   if (!replacing && errno != ENOENT) FailFile(errno);
-  if (replacing && S_ISDIR(old.st_mode)) Fail(error::kPathFileAccessError);
+  // Only a file is replaced: a device or FIFO in its place would be unlinked.
+  if (replacing && !S_ISREG(old.st_mode)) Fail(error::kPathFileAccessError);
   // A file the user may not write is not replaced behind its back either.
   if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) FailFile(errno);
 

@@ -611,6 +611,20 @@ TEST_F(LocalFiles, AReplacementThroughALinkSavesTheFileItLeadsTo) {
   EXPECT_EQ(dir.Entries("club"), (Names{"notes.lnk", "notes.txt", "pawnloft.dat"}));
 }
 
+// Only a file is replaced: a FIFO or a device, also one reached through a
+// link, is refused and stays what it was, where the rename would put a file
+// in its place (a club file linked to /dev/full would take that device away).
+TEST_F(LocalFiles, OnlyFilesAreReplaced) {
+  ASSERT_EQ(::mkfifo((dir / "club.dat").c_str(), 0600), 0);
+  std::filesystem::create_symlink("club.dat", dir.Path() / "linked.dat");
+  for (const char* name : {"club.dat", "linked.dat"}) {
+    EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenReplacement(At(name)), "club"); }), error::kPathFileAccessError)
+        << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.Path() / "club.dat"));
+  EXPECT_EQ(dir.Entries(), (Names{"club.dat", "linked.dat"}));
+}
+
 // A link to a file not made yet stands for its name only when no file does:
 // beside it, a file of the very spelling asked for is read, appended to and
 // removed.
