@@ -43,7 +43,7 @@ class PostedGame : public testing::TestWithParam<PostCase> {
   }
 
   // Both players start with the same points and games of every kind.
-  void SetUp(const PostCase& c) {
+  void Prepare(const PostCase& c) {
     for (const int i : {1, 2}) {
       Member& member = p.MemberTable[i];
       for (const int kind : {rating_kind::kClub, rating_kind::kSpeed}) {
@@ -74,7 +74,7 @@ class PostedGame : public testing::TestWithParam<PostCase> {
 
 TEST_P(PostedGame, AddsPointsAndOneGameStoresWholeRatingsAndGathersTheChanges) {
   const PostCase& c = GetParam();
-  SetUp(c);
+  Prepare(c);
   PostGame(p);
   const int other = c.kind == rating_kind::kClub ? rating_kind::kSpeed : rating_kind::kClub;
   const Side sides[] = {c.first, c.second};
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PostCase>& c) { return std::string(c.param.name); });
 
 TEST_F(PostedGame, AppendsBothRecordsAndAddsToEarlierPendingChanges) {
-  SetUp({"", kClub, 1, {1500, 1, 1500, 0}, {1600, 0, 1600, 0}});
+  Prepare({"", kClub, 1, {1500, 1, 1500, 0}, {1600, 0, 1600, 0}});
   p.MemberTable[1].pending[1] = -12;
   PostGame(p);
   EXPECT_EQ(Pending(1, kClub), 8);
@@ -121,7 +121,7 @@ TEST_F(PostedGame, AppendsBothRecordsAndAddsToEarlierPendingChanges) {
 // The provisional rating is in force at once: the next game between the
 // same two is rated from it, for both players.
 TEST_F(PostedGame, TheNextGameOfAnUnratedPlayerIsRatedFromTheProvisionalRating) {
-  SetUp({"", kClub, 1, {0, 1, 0, 0}, {1500, 0, 0, 0}});
+  Prepare({"", kClub, 1, {0, 1, 0, 0}, {1500, 0, 0, 0}});
   PostGame(p);
   p.game.share1 = 0;
   p.game.share2 = 1;
@@ -151,7 +151,7 @@ TEST_F(PostedGame, ARefusedPostingChangesNothing) {
                            Refusal{"history file is the club file", 0, "Pawnloft, Pat", error::kBadFileName}}) {
     SCOPED_TRACE(r.name);
     services.files.files.clear();
-    SetUp({"", kClub, 1, {1500.5f, 1, 1500, 0}, {1600, 0, 1600, 0}});
+    Prepare({"", kClub, 1, {1500.5f, 1, 1500, 0}, {1600, 0, 1600, 0}});
     p.MemberTable[1].pending[1] = r.pendingBefore;
     p.MemberTable[2].text[field::kName] = r.secondName;
     const Member before1 = p.MemberTable[1];
