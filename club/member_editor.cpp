@@ -12,14 +12,6 @@
 namespace pawnloft {
 namespace {
 
-// Shows the member list with `prompt` on its prompt row and reads the choice.
-std::int16_t PickMember(Program& p, std::string_view prompt) {
-  ShowMemberList(p);
-  p.screen.MoveTo(24, 11);
-  p.screen.Write(prompt);
-  return ReadMemberChoice(p);
-}
-
 // Esc ends the editing of a text field like Enter: the text stays as edited
 // and takes no mark, so a name or an address never gains a stray "Q".
 void EditText(Program& p, int row, int column, std::string_view label, std::string& value) {
@@ -44,7 +36,7 @@ void EditNumber(Program& p, int row, int column, std::string_view label, float& 
 
 void DeleteMember(Program& p) {
   InSection(2250, [&] {
-    const int chosen = PickMember(p, "Delete member #");
+    const int chosen = PickMember(p, 11, "Delete member #");
     const int count = p.ClubInfo.memberCount;
     if (chosen == 0) return;
     if (chosen > count) {
@@ -60,7 +52,7 @@ void DeleteMember(Program& p) {
 
 void EditMembers(Program& p) {
   InSection(2300, [&] {
-    const int chosen = PickMember(p, "Edit member #");
+    const int chosen = PickMember(p, 11, "Edit member #");
     const int count = p.ClubInfo.memberCount;
     if (chosen == 0) return;
     if (chosen <= count) {

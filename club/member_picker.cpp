@@ -133,12 +133,14 @@ std::int16_t ReadMemberChoice(Program& p) {
   });
 }
 
-bool AskForMembers(Program& p, int column, std::string_view prompt) {
+std::int16_t PickMember(Program& p, int column, std::string_view prompt) {
   ShowMemberList(p);
   p.screen.MoveTo(24, column);
   p.screen.Write(prompt);
-  return ReadMemberChoice(p) != 0;
+  return ReadMemberChoice(p);
 }
+
+bool AskForMembers(Program& p, int column, std::string_view prompt) { return PickMember(p, column, prompt) != 0; }
 
 void ForEveryMember(Program& p, const std::function<bool()>& showOne) {
   const int count = p.ClubInfo.memberCount;

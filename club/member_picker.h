@@ -23,7 +23,10 @@ void ShowMemberPage(Program& p);
 std::int16_t ReadMemberChoice(Program& p);
 
 // The member list with `prompt` at row 24, `column`, and the choice read
-// behind it into CurrentMember.  False when nothing was chosen.
+// behind it into CurrentMember (see ReadMemberChoice).
+std::int16_t PickMember(Program& p, int column, std::string_view prompt);
+
+// The same; false when nothing was chosen.
 bool AskForMembers(Program& p, int column, std::string_view prompt);
 
 // Sets CurrentMember to each member in turn, as many as there are when the
