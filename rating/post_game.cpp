@@ -1,7 +1,6 @@
 #include "rating/post_game.h"
 
 #include <cstddef>
-#include <memory>
 #include <string>
 
 #include "club/club_data_file.h"
@@ -9,7 +8,6 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
-#include "core/text.h"
 #include "rating/rate_game.h"
 #include "records/game_record.h"
 #include "toolkit/input.h"

@@ -85,13 +85,6 @@ std::set<std::string> Scenario::FilesIn(const std::string& directory) const {
   return {entries.begin(), entries.end()};
 }
 
-std::string Scenario::ClubFileText() const {
-  for (const auto& entry : std::filesystem::directory_iterator(Root() / "club")) {
-    if (UpperCase(entry.path().filename().string()) == "PAWNLOFT.DAT") return ReadFile("club/" + entry.path().filename().string());
-  }
-  throw std::runtime_error("no club data file in club/");
-}
-
 Scenario& Scenario::Type(std::string_view text) {
   console_.Type(text);
   keysQueued_ += text.size();

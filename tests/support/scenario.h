@@ -68,8 +68,6 @@ class Scenario {
   std::set<std::string> FilesIn(const std::string& directory) const;
   void WriteClub(const std::vector<MemberLines>& members, std::string_view clubName = "Knight Riders",
                  std::string_view date = "12-01-2026") const;
-  // The club data file, whatever the letter case of its name on disk.
-  std::string ClubFileText() const;
 
   // Keys, queued for the next Run.
   Scenario& Type(std::string_view text);

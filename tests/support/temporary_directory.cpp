@@ -58,6 +58,4 @@ std::vector<std::string> TemporaryDirectory::Entries(std::string_view relative) 
   return names;
 }
 
-bool RunningAsRoot() { return ::geteuid() == 0; }
-
 }  // namespace pawnloft::testing_support

@@ -31,7 +31,4 @@ class TemporaryDirectory {
   std::filesystem::path root_;
 };
 
-// True when the tests run as root, who passes every permission check.
-bool RunningAsRoot();
-
 }  // namespace pawnloft::testing_support
