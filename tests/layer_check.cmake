@@ -1,8 +1,10 @@
 # Fails when a source file includes a header of a layer above its own.  The
 # layers, lowest first; each may include its own headers and those of the
-# layers before it.
+# layers before it.  Above the platform layer only its interfaces are seen:
+# main alone picks the real console, files, printer, shell and clock.
 cmake_minimum_required(VERSION 3.20)
 set(layers core platform toolkit club reports records rating app)
+set(platform_interfaces console.h file_system.h services.h)
 set(faults "")
 list(LENGTH layers count)
 math(EXPR last "${count} - 1")
@@ -15,7 +17,13 @@ foreach(index RANGE ${last})
     file(STRINGS "${source}" includes REGEX "^#include \"[a-z_]+/")
     foreach(line ${includes})
       string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" included "${line}")
-      if(included IN_LIST higher)
+      string(REGEX REPLACE "^#include \"[a-z_]+/([^\"]+)\".*" "\\1" header "${line}")
+      set(backend FALSE)
+      if(index GREATER 1 AND included STREQUAL "platform" AND NOT header IN_LIST platform_interfaces
+         AND NOT source STREQUAL "${SOURCE_DIR}/app/main.cpp")
+        set(backend TRUE)
+      endif()
+      if(included IN_LIST higher OR backend)
         file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
         string(APPEND faults "\n  ${shown}: ${line}")
       endif()
@@ -23,5 +31,5 @@ foreach(index RANGE ${last})
   endforeach()
 endforeach()
 if(NOT faults STREQUAL "")
-  message(FATAL_ERROR "headers included from a higher layer:${faults}")
+  message(FATAL_ERROR "headers included from a higher layer, or a platform backend outside main:${faults}")
 endif()
