@@ -122,7 +122,7 @@ std::unique_ptr<AppendedFile> LocalFileSystem::OpenForAppend(const std::string& 
   if (UniqueFd fd(paths_.Open(path, kFlags, 0)); fd) {
     const auto openToRead = [&] { return paths_.Open(path, kReadFlags, 0); };
     const std::string_view lineEnd = appendedTo_.contains(path) ? "" : LineEndToWrite(fd, path, openToRead);
-    return MakeAppendFile(std::move(fd), "", lineEnd);
+    return MakeAppendFile(std::move(fd), "", lineEnd, EndUnknown(path));
   }
   if (errno != ENOENT) FailFile(errno);
   // Made here, so that an append that fails can take the file back too; a
@@ -131,13 +131,17 @@ std::unique_ptr<AppendedFile> LocalFileSystem::OpenForAppend(const std::string& 
   UniqueFd fd(OpenPath(made, kFlags | O_CREAT | O_EXCL, kNewFileMode));
   if (fd) {
     appendedTo_.insert(path);
-    return MakeAppendFile(std::move(fd), std::move(made));
+    return MakeAppendFile(std::move(fd), std::move(made), "", EndUnknown(path));
   }
   if (errno != EEXIST) FailFile(errno);
   // Made meanwhile by somebody else: appended to as found.
   fd = OpenOrFail(made, kFlags | O_CREAT, kNewFileMode);
   const std::string_view lineEnd = LineEndToWrite(fd, path, [&] { return OpenPath(made, kReadFlags); });
-  return MakeAppendFile(std::move(fd), "", lineEnd);
+  return MakeAppendFile(std::move(fd), "", lineEnd, EndUnknown(path));
+}
+
+std::function<void()> LocalFileSystem::EndUnknown(const std::string& path) {
+  return [this, path] { appendedTo_.erase(path); };
 }
 
 std::string_view LocalFileSystem::LineEndToWrite(const UniqueFd& fd, const std::string& path,

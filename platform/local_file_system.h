@@ -32,6 +32,8 @@ class LocalFileSystem : public FileSystem {
   // end.
   std::string_view LineEndToWrite(const UniqueFd& fd, const std::string& path,
                                   const std::function<int()>& openToRead);
+  // Tells this layer to look at the end of the file `path` names again.
+  std::function<void()> EndUnknown(const std::string& path);
 
   PathResolver paths_;
   // The paths whose end was found sound (or that were made empty) since the

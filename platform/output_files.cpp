@@ -58,8 +58,8 @@ class InPlaceFile final : public OutputFile {
 // is left.
 class AppendFile final : public AppendedFile {
  public:
-  AppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd)
-      : writer_(std::move(fd)), madeHere_(std::move(madeHere)), lineEnd_(lineEnd) {}
+  AppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd, std::function<void()> endUnknown)
+      : writer_(std::move(fd)), madeHere_(std::move(madeHere)), lineEnd_(lineEnd), endUnknown_(std::move(endUnknown)) {}
 
   ~AppendFile() override {
     if (state_ != State::kOpen) return;
@@ -133,13 +133,19 @@ class AppendFile final : public AppendedFile {
     if (::fstat(writer_.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return;
     const auto appended = static_cast<off_t>(writer_.BytesWritten());
     if (status.st_size < appended) return;
-    static_cast<void>(::ftruncate(writer_.Descriptor(), status.st_size - appended));
+    // An append-only file cannot be cut: what got onto it stays, and the next
+    // append must look at how the file now ends.
+    if (::ftruncate(writer_.Descriptor(), status.st_size - appended) != 0) {
+      endUnknown_();
+      return;
+    }
     if (!madeHere_.empty() && status.st_size == appended) ::unlink(madeHere_.c_str());
   }
 
   BufferedWriter writer_;
   std::string madeHere_;  // the system path of a file this append made
   std::string_view lineEnd_;  // still to be written before the first bytes
+  std::function<void()> endUnknown_;
   State state_ = State::kOpen;
   int failure_ = 0;
 };
@@ -260,8 +266,9 @@ std::string FileBehindLinks(const std::string& path) {
 
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd) { return std::make_unique<InPlaceFile>(std::move(fd)); }
 
-std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd) {
-  return std::make_unique<AppendFile>(std::move(fd), std::move(madeHere), lineEnd);
+std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd,
+                                             std::function<void()> endUnknown) {
+  return std::make_unique<AppendFile>(std::move(fd), std::move(madeHere), lineEnd, std::move(endUnknown));
 }
 
 std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path) {

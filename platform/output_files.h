@@ -3,6 +3,7 @@
 // and renamed over it when complete.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +20,10 @@ std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd);
 // it was made for this append, or empty.  `lineEnd` is what the file's last
 // line lacks: it is written on its own before the first bytes appended, and
 // kept should the append then fail, so an append of nothing changes nothing.
-std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd = {});
+// `endUnknown` is called when a failed append may have left part of a line
+// that could not be cut off again.
+std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd,
+                                             std::function<void()> endUnknown);
 
 // The system path `path` names behind any symbolic links: the file a link
 // leads to, also when nothing is there yet, so that a file is written where

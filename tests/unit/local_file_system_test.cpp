@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -22,8 +24,11 @@
 namespace pawnloft::platform {
 namespace {
 
+using testing_support::ChecksInChild;
 using testing_support::ErrorNumberOf;
 using testing_support::ExitCodeInChild;
+using testing_support::LiftFileSizeLimit;
+using testing_support::LimitFileSize;
 using testing_support::TemporaryDirectory;
 using Names = std::vector<std::string>;
 
@@ -282,6 +287,47 @@ TEST_F(LocalFiles, ALineEndedForAFailedAppendStaysEnded) {
   EXPECT_EQ(dir.ReadFile("brown.dat"), "a\r");
   Write(files.OpenForAppend(At("BROWN.DAT")), "x\r\n");
   EXPECT_EQ(dir.ReadFile("brown.dat"), "a\r\nx\r\n");
+}
+
+// Marks a file as one that may only grow, for as long as it lives; false
+// where the file system or the user may not do that.
+class AppendOnly {
+ public:
+  explicit AppendOnly(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    int flags = 0;
+    set_ = fd_ && ::ioctl(fd_.Get(), FS_IOC_GETFLAGS, &flags) == 0 && SetFlags(flags | FS_APPEND_FL);
+  }
+  ~AppendOnly() {
+    int flags = 0;
+    if (set_ && ::ioctl(fd_.Get(), FS_IOC_GETFLAGS, &flags) == 0) SetFlags(flags & ~FS_APPEND_FL);
+  }
+  AppendOnly(const AppendOnly&) = delete;
+  AppendOnly& operator=(const AppendOnly&) = delete;
+  explicit operator bool() const { return set_; }
+
+ private:
+  bool SetFlags(int flags) const { return ::ioctl(fd_.Get(), FS_IOC_SETFLAGS, &flags) == 0; }
+
+  UniqueFd fd_;
+  bool set_ = false;
+};
+
+// A file that may only grow keeps the part of a line that fitted before the
+// disk filled; the next append ends that line rather than running into it.
+TEST_F(LocalFiles, APartLineThatCannotBeTakenBackIsEndedByTheNextAppend) {
+  dir.WriteFile("smith.dat", "game 1\r\n");
+  const AppendOnly appendOnly(dir / "smith.dat");
+  if (!appendOnly) GTEST_SKIP() << "files cannot be made append-only here";
+  EXPECT_EQ(ChecksInChild([&] {
+              LimitFileSize(12);
+              EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForAppend(At("smith.dat")), "game 2\r\n"); }),
+                        error::kDiskFull);
+              LiftFileSizeLimit();
+              Write(files.OpenForAppend(At("smith.dat")), "game 3\r\n");
+              return true;
+            }),
+            0);
+  EXPECT_EQ(dir.ReadFile("smith.dat"), "game 1\r\ngame\r\ngame 3\r\n");
 }
 
 // An append written out can still be taken back whole: the file goes back to
