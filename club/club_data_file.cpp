@@ -123,6 +123,8 @@ void SaveClubData(Program& p, const std::string& directory) {
     const std::string fileName = directory + "pawnloft.dat";
     auto file = p.services.files.OpenReplacement(fileName);
     p.screen.Write("Saving data to " + fileName);
+    // The message stands while the file is written (a slow disk, a share).
+    p.screen.Present();
     file->Write(ClubDataText(p));
     file->Close();
   });

@@ -41,6 +41,9 @@ TEST(SaveWindow, AsksForTheDirectoryAndWritesTheClubByteForByte) {
   EXPECT_EQ(ShownRow(s, 20, 1, 60), Overlay(BoxTop(1, 60), 5, "Data save utility:"));
   EXPECT_EQ(ShownRow(s, 22, 1, 60), Overlay(BoxMiddle(1, 60), 5, "Directory = CLUB/"));
   EXPECT_EQ(ShownRow(s, 23, 1, 60), Overlay(BoxMiddle(1, 60), 5, "Saving data to CLUB/pawnloft.dat"));
+  // On the terminal before the file is written, not only at the next key.
+  EXPECT_EQ(RowText(s.Console().LastPresented(), 23, 1, 60),
+            Overlay(BoxMiddle(1, 60), 5, "Saving data to CLUB/pawnloft.dat"));
   EXPECT_EQ(ShownRow(s, 24, 1, 60), BoxBottom(1, 60));
   EXPECT_EQ(s.program().screen.AttributeAt(20, 1), 1 + 16 * 3);
   EXPECT_EQ(s.program().screen.AttributeAt(23, 10), 1 + 16 * 3);
