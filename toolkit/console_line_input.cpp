@@ -19,13 +19,14 @@ std::string_view TrimBlanks(std::string_view text) {
 // The one item an answer holds, or nothing when it holds more: a comma
 // outside double quotes starts a second item.  A quoted item is the text
 // between its quotes (to the end of the answer when the closing one is
-// missing).
+// missing); text after its closing quote is refused too, rather than dropped
+// from a club name that could not be changed afterwards.
 std::optional<std::string> SingleItem(std::string_view answer) {
   answer = TrimBlanks(answer);
   if (!answer.empty() && answer.front() == '"') {
     const auto close = answer.find('"', 1);
     if (close == std::string_view::npos) return std::string(answer.substr(1));
-    if (answer.find(',', close) != std::string_view::npos) return std::nullopt;
+    if (close + 1 != answer.size()) return std::nullopt;
     return std::string(answer.substr(1, close - 1));
   }
   if (answer.find(',') != std::string_view::npos) return std::nullopt;

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"O'Brien \"Club\"\r", "O'Brien \"Club\""},
                     AnswerCase{"Rookx\bs\r", "Rooks"}, AnswerCase{"Wrong\x1b" "Right\r", "Right"},
                     // Refused answers are asked again until one item is given.
-                    AnswerCase{"A,B\rAB\r", "AB"}, AnswerCase{",\r\"x\",y\rz\r", "z"}));
+                    AnswerCase{"A,B\rAB\r", "AB"}, AnswerCase{",\r\"x\",y\rz\r", "z"},
+                    AnswerCase{"\"Kings\" Chess Club\r\"Kings\"  \r", "Kings"}));
 
 TEST(ConsoleLineInput, PrintsThePromptAsItIsAndTheAnswerBehindIt) {
   ToolkitBench bench;
