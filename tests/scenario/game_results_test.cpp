@@ -170,6 +170,8 @@ TEST(GameResults, PointsThatMakeNoResultAreAskedAgain) {
            Case{"club typed longer than its echo", "N", {}, {"0.5"}, 1, 0.5f, " .5  ame", " .5 game"},
            Case{
                "speed sums below one", "S", {"0", "0", ".5", ".25"}, {"2.5", "1.5"}, 4, 0.625f, " 2.5 ame", " 1.5 ame"},
+           Case{"speed points below zero on either side", "S", {"3", "-1", "-1", "3"}, {"2.5", "1.5"}, 4, 0.625f,
+                " 2.5 ame", " 1.5 ame"},
            Case{"speed points too wide for four columns",
                 "S",
                 {},
@@ -373,6 +375,32 @@ TEST(GameResults, AutoInputPostsTheGamesOfAFileAndNamesTheOnesItRefuses) {
   EXPECT_EQ(Pending(s, 1, 1), 40);
   EXPECT_EQ(Pending(s, 2, 1), -40);
   EXPECT_EQ(Number(s, 1, field::kClubGames), 12);
+}
+
+// A score is the first player's share of the one point: 0 is a loss, not a
+// score below 0, and any score above 1 counts as a win.
+TEST(GameResults, AutoInputScoresOfZeroAndJustAboveOneAreALossAndAWin) {
+  Scenario s;
+  s.WriteClub(kMembers);
+  s.WriteFile("games.txt", "Brown\r\nAdams\r\n0\r\nAdams\r\nBrown\r\n1.25\r\n");
+  s.Type("AUTO").Enter();
+  s.Type("games.txt").Enter();
+  s.Type("N");
+  s.Type("4").Enter();
+  EXPECT_FALSE(RunGameResults(s));
+  ASSERT_EQ(s.Console().KeysLeft(), 0U);
+
+  EXPECT_EQ(s.ReadFile("club/Adams.DAT"),
+            "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n"
+            "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
+  EXPECT_EQ(s.ReadFile("club/Brown.DAT"),
+            "\"12-01-2026\",\" 0\",\"CLUB\",1600,\"Adams, Ann\",1500,-20\r\n"
+            "\"12-01-2026\",\" 0\",\"CLUB\",1600,\"Adams, Ann\",1500,-20\r\n");
+  EXPECT_EQ(Pending(s, 1, 1), 40);
+  EXPECT_EQ(Pending(s, 2, 1), -40);
+  EXPECT_EQ(Number(s, 1, field::kClubPoints), 6);
+  EXPECT_EQ(Number(s, 2, field::kClubPoints), 6);
+  EXPECT_EQ(Number(s, 2, field::kClubGames), 13);
 }
 
 // Only the games that will be posted have their history files checked: a
