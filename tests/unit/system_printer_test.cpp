@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/environment_setting.h"
 #include "support/failures.h"
@@ -58,6 +59,7 @@ TEST(PrinterTarget, ComesFromTheSettingOrTheSpoolerOnThePath) {
       {"listing.prn", withLp, {Kind::kFile, "listing.prn"}},
       {"|lpr -P hall", withLp, {Kind::kCommand, "lpr -P hall"}},
       {"| ", withLp, {Kind::kNone, ""}},
+      {"|\t \t", withLp, {Kind::kNone, ""}},
       {nullptr, withLp, {Kind::kSpooler, dir / "bin/lp"}},
       {"", withLp, {Kind::kSpooler, dir / "bin/lp"}},
       {nullptr, withoutLp, {Kind::kNone, ""}},
@@ -145,6 +147,23 @@ TEST(PrinterTarget, WithoutAPathTheCurrentDirectoryIsNotSearched) {
     }
   }
   EXPECT_EQ(target, expected) << target.where;
+}
+
+// An empty entry of a search path that is set stands for the current
+// directory, as it does for exec.
+TEST(PrinterTarget, AnEmptyEntryOfThePathIsTheCurrentDirectory) {
+  const TemporaryDirectory dir;
+  WriteProgram(dir, "lp", "#!/bin/sh\n");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const std::string elsewhere = dir / "empty";
+  std::vector<PrinterTarget> targets;
+  for (const std::string& searchPath : {std::string(), ":" + elsewhere, elsewhere + "::" + elsewhere}) {
+    targets.push_back(ChoosePrinterTarget(nullptr, searchPath));
+  }
+  std::filesystem::current_path(before);
+  const PrinterTarget found{Kind::kSpooler, "./lp"};
+  EXPECT_EQ(targets, (std::vector<PrinterTarget>{found, found, found}));
 }
 
 TEST(SystemPrinter, EndsAnOpenJobWhenDropped) {
