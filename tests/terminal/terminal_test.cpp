@@ -1046,6 +1046,36 @@ TEST_F(Terminal, AShellKilledOutrightLeavesTheProgramGoingOn) {
   }
 }
 
+// Whether the process has ended; a zombie has, and waits only for its reaper.
+bool HasEnded(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  return line.compare(line.rfind(')'), 3, ") Z") == 0;
+}
+
+// Started with the hang-up ignored, the program still ends once its terminal
+// has gone: a read that finds the end of the terminal's input is the end of
+// the keys.
+TEST_F(Terminal, ATerminalThatGoesEndsTheProgramThatIgnoresTheHangUp) {
+  Start({}, "trap '' HUP; trap : INT QUIT; ");
+  OpenMainMenu();
+  const int shell = session_->PanePid();
+  const int program = ProgramPid();
+  ASSERT_GT(program, 1);
+  session_.reset();
+  bool ended = HasEnded(program);
+  for (int tries = 0; tries < 1000 && !ended; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ended = HasEnded(program);
+  }
+  EXPECT_TRUE(ended);
+  // The shell ignores the hang-up too and is ended here, with the program
+  // should it still run.
+  if (!ended) kill(program, SIGKILL);
+  kill(shell, SIGKILL);
+}
+
 TEST_F(Terminal, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
   Start({.columns = 70, .rows = 20, .environment = {}});
   ASSERT_TRUE(session_->WaitForRow("This one has 70 columns")) << session_->Dump();
