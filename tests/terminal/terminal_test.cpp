@@ -262,9 +262,13 @@ class Terminal : public ::testing::Test {
   }
 
   // "Jump to DOS" from the main menu, until the shell has the terminal.
+  // The screen is given back before the keys typed ahead are dropped, and
+  // the shell starts after that: a command typed before the shell runs may
+  // be dropped with them.
   void JumpToTheShell() {
     session_->SendKeys({"j"});
     ASSERT_TRUE(session_->WaitUntil([&] { return session_->Format("#{alternate_on}") == "0"; })) << session_->Dump();
+    ASSERT_TRUE(session_->WaitUntil([&] { return FirstChildOf(ProgramPid()) > 1; })) << session_->Dump();
   }
 
   // The prompt of /bin/sh, alone on row `row`.
