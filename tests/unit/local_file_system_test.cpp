@@ -596,6 +596,9 @@ TEST_F(LocalFiles, ACrashWhileAReplacementIsOpenLeavesNoTemporaryFile) {
     const int exitCode = ExitCodeInChild([&] {
       const rlimit noCore = {0, 0};
       if (::setrlimit(RLIMIT_CORE, &noCore) != 0) return 254;
+      // A suite started in the background of a script has Ctrl+\'s signal
+      // ignored, and the program leaves an ignored signal so.
+      std::signal(SIGQUIT, SIG_DFL);
       const UniqueFd terminal(::open("/dev/null", O_RDWR));
       const TerminalSignals signals(terminal.Get(), terminal.Get(), termios{}, "");
       auto file = files.OpenReplacement(At("pawnloft.dat"));
