@@ -2,6 +2,7 @@
 // file-size limit, another user) that must not touch the rest of the run.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ void CheckCaseInChild(const char* what, const std::function<bool()>& body, const
 // beyond it fails as on a full disk.  Lifting it goes back to the hard limit.
 void LimitFileSize(unsigned long bytes);
 void LiftFileSizeLimit();
+
+// Whether process `pid` has ended; a zombie has, and waits only for its
+// reaper.
+bool HasEnded(int pid);
+
+// Polls until `condition` holds; false after `timeout`.
+bool PollUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Switches the current process to the unprivileged user "nobody" when it runs
 // as root; false when that is refused.

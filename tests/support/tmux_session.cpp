@@ -124,12 +124,7 @@ std::string TmuxSession::Format(const std::string& format) {
 int TmuxSession::PanePid() { return std::stoi(Format("#{pane_pid}")); }
 
 bool TmuxSession::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  return PollUntil(condition, timeout);
 }
 
 bool TmuxSession::WaitForText(int row, int column, std::string_view text) {

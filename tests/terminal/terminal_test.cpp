@@ -21,6 +21,7 @@
 
 #include "core/cp437.h"
 #include "support/ansi_screen.h"
+#include "support/child_run.h"
 #include "support/report_lines.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -1050,14 +1051,6 @@ TEST_F(Terminal, AShellKilledOutrightLeavesTheProgramGoingOn) {
   }
 }
 
-// Whether the process has ended; a zombie has, and waits only for its reaper.
-bool HasEnded(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return true;
-  return line.compare(line.rfind(')'), 3, ") Z") == 0;
-}
-
 // Started with the hang-up ignored, the program still ends once its terminal
 // has gone: a read that finds the end of the terminal's input is the end of
 // the keys.
@@ -1068,11 +1061,7 @@ TEST_F(Terminal, ATerminalThatGoesEndsTheProgramThatIgnoresTheHangUp) {
   const int program = ProgramPid();
   ASSERT_GT(program, 1);
   session_.reset();
-  bool ended = HasEnded(program);
-  for (int tries = 0; tries < 1000 && !ended; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ended = HasEnded(program);
-  }
+  const bool ended = PollUntil([&] { return HasEnded(program); });
   EXPECT_TRUE(ended);
   // The shell ignores the hang-up too and is ended here, with the program
   // should it still run.

@@ -12,12 +12,12 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/child_run.h"
 #include "support/environment_setting.h"
 #include "support/failures.h"
 #include "support/temporary_directory.h"
@@ -26,6 +26,8 @@ namespace pawnloft::platform {
 namespace {
 
 using testing_support::ErrorNumberOf;
+using testing_support::HasEnded;
+using testing_support::PollUntil;
 using testing_support::TemporaryDirectory;
 using Kind = PrinterTarget::Kind;
 
@@ -204,15 +206,6 @@ TEST(SystemPrinter, ReportsDeviceErrors) {
   }
 }
 
-// Whether the process has ended; a zombie has, and waits only for its reaper.
-bool HasEnded(pid_t process) {
-  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return true;
-  const std::size_t nameEnd = line.rfind(')');
-  return nameEnd != std::string::npos && line.compare(nameEnd, 3, ") Z") == 0;
-}
-
 // A command or FIFO that takes nothing, or a command that does not end once
 // it has taken its job, times out; the command is killed with what it
 // started in its process group.
@@ -242,8 +235,7 @@ TEST(SystemPrinter, TimesOutAndKillsACommandThatDoesNotAnswer) {
     EXPECT_EQ(::waitpid(command, nullptr, WNOHANG), -1) << c.what;
     EXPECT_EQ(errno, ECHILD) << c.what;
     const pid_t helperId = std::stoi(dir.ReadFile("helper"));
-    for (int tries = 0; tries < 500 && !HasEnded(helperId); ++tries) ::usleep(10'000);
-    EXPECT_TRUE(HasEnded(helperId)) << c.what;
+    EXPECT_TRUE(PollUntil([&] { return HasEnded(helperId); }, std::chrono::seconds(5))) << c.what;
   }
 
   // A device that takes nothing: a FIFO whose reader never reads.
