@@ -13,6 +13,7 @@
 #include "support/memory_file_system.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
+#include "support/temporary_directory.h"
 
 namespace pawnloft::testing_support {
 namespace {
@@ -172,7 +173,7 @@ TEST(Backup, AFileThatCannotBeCopiedStopsTheBackupAndKeepsWhatWasCopied) {
     int errorNumber;
   };
   const Case cases[] = {
-      {"a full disk", [](const std::filesystem::path& b) { std::filesystem::create_symlink("/dev/full", b / "Smith.DAT"); },
+      {"a full disk", [](const std::filesystem::path& b) { std::filesystem::create_symlink(FullDevice(), b / "Smith.DAT"); },
        error::kDiskFull},
       {"a directory in the way", [](const std::filesystem::path& b) { std::filesystem::create_directory(b / "Smith.DAT"); },
        error::kPathFileAccessError},

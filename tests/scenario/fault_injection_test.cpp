@@ -24,6 +24,7 @@
 #include "support/failures.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
+#include "support/temporary_directory.h"
 
 namespace pawnloft::testing_support {
 namespace {
@@ -117,7 +118,7 @@ TEST(FullDisk, AHistoryLineThatDoesNotFitLeavesTheFileAsItWas) {
   };
   const Case cases[] = {
       {"Adams's file is on a full device, Brown's is not reached",
-       [](Scenario& s) { fs::create_symlink("/dev/full", s.Root() / "club" / "Adams.DAT"); },
+       [](Scenario& s) { fs::create_symlink(FullDevice(), s.Root() / "club" / "Adams.DAT"); },
        [](Scenario& s) { fs::remove(s.Root() / "club" / "Adams.DAT"); }, kAdamsLine, kBrownOlderLine + kBrownLine},
       {"Adams's line fits, Brown's only in part",
        [](Scenario&) { LimitFileSize(kBrownOlderLine.size() + 10); }, [](Scenario&) { LiftFileSizeLimit(); },
@@ -164,7 +165,7 @@ TEST(FullDisk, AReportFileThatDoesNotFitIsReportedAndTheNextListingComesOutWhole
   };
   const Case cases[] = {
       {"the report file is a full device",
-       [](Scenario& s) { fs::create_symlink("/dev/full", s.Root() / "report.prt"); },
+       [](Scenario& s) { fs::create_symlink(FullDevice(), s.Root() / "report.prt"); },
        [](Scenario& s) { fs::remove(s.Root() / "report.prt"); }},
       {"the file-size limit is reached", [](Scenario&) { LimitFileSize(kFullDisk); },
        [](Scenario&) { LiftFileSizeLimit(); }},
@@ -309,7 +310,7 @@ TEST(FullDisk, AResultsFileStopsAtTheGameWhoseLineDoesNotFit) {
   std::vector<MemberLines> members = kMembers;
   members.push_back({"Cole, Cy", "103", "3 Ash St", "Provo, UT", {1500, 0, 4, 0, 0, 0}});
   s.WriteClub(members);
-  fs::create_symlink("/dev/full", s.Root() / "club" / "Cole.DAT");
+  fs::create_symlink(FullDevice(), s.Root() / "club" / "Cole.DAT");
   s.WriteFile("games.txt", "Adams\r\nBrown\r\n1\r\nCole\r\nAdams\r\n1\r\nAdams\r\nBrown\r\n1\r\n");
   s.Enter().Type("E").Type("G").Type("AUTO").Enter().Type("games.txt").Enter().Type("N").Type("x");
   s.Type("0").Enter();  // the closing menu comes up
@@ -439,7 +440,7 @@ TEST(FailingPrinter, IsReportedAndTheNextListingPrintsWhole) {
   const Case cases[] = {
       {"a device that is full",
        [](const TemporaryDirectory& printer) {
-         fs::create_symlink("/dev/full", printer.Path() / "lpt");
+         fs::create_symlink(FullDevice(), printer.Path() / "lpt");
          return platform::PrinterTarget{Kind::kFile, printer / "lpt"};
        },
        [](const TemporaryDirectory& printer) {

@@ -1,5 +1,7 @@
 #include "support/temporary_directory.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,6 +58,16 @@ std::vector<std::string> TemporaryDirectory::Entries(std::string_view relative) 
   }
   std::ranges::sort(names);
   return names;
+}
+
+const std::string& FullDevice() {
+  static const TemporaryDirectory devices;
+  static const std::string path = [] {
+    const fs::path node = devices.Path() / "full";
+    if (::mknod(node.c_str(), S_IFCHR | 0600, ::makedev(1, 7)) == 0) return node.string();
+    return std::string("/dev/full");
+  }();
+  return path;
 }
 
 }  // namespace pawnloft::testing_support

@@ -31,4 +31,10 @@ class TemporaryDirectory {
   std::filesystem::path root_;
 };
 
+// A device that takes nothing, as a full disk does.  Where the suite may make
+// device nodes (as root) it is a node of its own, so that a fault that put a
+// file in its place cannot take the system's /dev/full away; elsewhere it is
+// /dev/full, which such a run cannot replace.
+const std::string& FullDevice();
+
 }  // namespace pawnloft::testing_support

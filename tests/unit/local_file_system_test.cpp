@@ -27,6 +27,7 @@ namespace {
 using testing_support::ChecksInChild;
 using testing_support::ErrorNumberOf;
 using testing_support::ExitCodeInChild;
+using testing_support::FullDevice;
 using testing_support::LiftFileSizeLimit;
 using testing_support::LimitFileSize;
 using testing_support::TemporaryDirectory;
@@ -471,8 +472,8 @@ TEST_F(LocalFiles, AFifoNobodyReadsIsRefusedAtOnce) {
 }
 
 TEST_F(LocalFiles, AFullDiskIsReported) {
-  EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForOutput("/dev/full"), "line\r\n"); }), error::kDiskFull);
-  EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForAppend("/dev/full"), "line\r\n"); }), error::kDiskFull);
+  EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForOutput(FullDevice()), "line\r\n"); }), error::kDiskFull);
+  EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenForAppend(FullDevice()), "line\r\n"); }), error::kDiskFull);
 }
 
 // The part of a line that still fitted is taken back, so the next line

@@ -26,6 +26,7 @@ namespace pawnloft::platform {
 namespace {
 
 using testing_support::ErrorNumberOf;
+using testing_support::FullDevice;
 using testing_support::HasEnded;
 using testing_support::PollUntil;
 using testing_support::TemporaryDirectory;
@@ -190,7 +191,7 @@ TEST(SystemPrinter, ReportsDeviceErrors) {
   const Case cases[] = {
       {"no printer at all", {Kind::kNone, ""}, "x", error::kDeviceFault},
       {"a device that cannot be opened", {Kind::kFile, dir / "missing/lpt1"}, "x", error::kDeviceFault},
-      {"a full device", {Kind::kFile, "/dev/full"}, "x", error::kOutOfPaper},
+      {"a full device", {Kind::kFile, FullDevice()}, "x", error::kOutOfPaper},
       {"a spooler that fails", {Kind::kCommand, "cat > /dev/null; exit 3"}, "x", error::kDeviceIoError},
       {"a spooler killed by a signal", {Kind::kCommand, "cat > /dev/null; kill -9 $$"}, "x", error::kDeviceIoError},
       {"a spooler that stops reading", {Kind::kCommand, "exit 0"}, lotsOfText, error::kDeviceIoError},
