@@ -30,7 +30,8 @@ const std::vector<MemberLines> kMembers = {
 };
 
 // Runs the command the way the main menu does: a failure ends it with the
-// error report.  Gives the failure's number.
+// error report.  Gives the failure's number.  Every key typed is taken: by
+// the command, or by the prompt it waits at when they run out.
 std::optional<int> RunGameResults(Scenario& s) {
   std::optional<int> failed;
   s.RunCommand([&failed](Program& p) {
@@ -41,6 +42,7 @@ std::optional<int> RunGameResults(Scenario& s) {
       ErrorReport(p, failure);
     }
   });
+  EXPECT_EQ(s.Console().KeysLeft(), 0u);
   return failed;
 }
 
@@ -249,7 +251,6 @@ TEST(GameResults, SetNewRatingsAddsThePendingChangesOfAllResultsAndSaves) {
   s.Type("3").Enter().Type("2").Enter().Enter().Type("x");  // wins a speed match 3 to 2: +15
   s.Enter().Type("S");
   EXPECT_FALSE(RunGameResults(s).has_value());
-  ASSERT_EQ(s.Console().KeysLeft(), 0U);
 
   EXPECT_EQ(RowText(s.program().screen, 20, 1, 60), Overlay(BoxTop(1, 60), 5, "Data save utility:"));
   EXPECT_EQ(RowText(s.program().screen, 22, 1, 60), Overlay(BoxMiddle(1, 60), 5, "Saving data to CLUB/pawnloft.dat"));
@@ -293,7 +294,6 @@ TEST(GameResults, AbortDropsThePendingChangesButKeepsEverythingElse) {
   s.Type("1").Enter().Enter().Type("x");  // the unrated Cole beats Adams
   s.Enter().Type("A");
   EXPECT_FALSE(RunGameResults(s).has_value());
-  ASSERT_EQ(s.Console().KeysLeft(), 0U);
 
   EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
   EXPECT_EQ(Number(s, 3, field::kClubRating), 1900);  // provisional at once
@@ -317,7 +317,6 @@ TEST(GameResults, EachRunStartsWithNoPendingChanges) {
 
   s.Enter().Type("S");
   EXPECT_FALSE(RunGameResults(s).has_value());
-  ASSERT_EQ(s.Console().KeysLeft(), 0U);
   EXPECT_EQ(Pending(s, 1, 1), 0);
   EXPECT_EQ(Pending(s, 2, 1), 0);
   EXPECT_EQ(Number(s, 1, field::kClubRating), 1500);
@@ -388,7 +387,6 @@ TEST(GameResults, AutoInputScoresOfZeroAndJustAboveOneAreALossAndAWin) {
   s.Type("N");
   s.Type("4").Enter();
   EXPECT_FALSE(RunGameResults(s));
-  ASSERT_EQ(s.Console().KeysLeft(), 0U);
 
   EXPECT_EQ(s.ReadFile("club/Adams.DAT"),
             "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n"
@@ -434,7 +432,6 @@ TEST(GameResults, EscAtTheResultsFileNameLooksForTheNameWithItsMark) {
   s.Type("AUTO").Enter().Press(keys::kEscape).Type("N").Type("x");
   s.Enter().Type("S");
   EXPECT_FALSE(RunGameResults(s));
-  ASSERT_EQ(s.Console().KeysLeft(), 0U);
 
   EXPECT_EQ(RowText(FrameShowing(s, 19, "Auto-input file not read:"), 20, 12, 52),
             "File not found  Press any key to continue");
@@ -470,7 +467,6 @@ TEST(GameResults, AResultsFileMendedAfterARefusalIsReadAgain) {
   s.Type("AUTO").Enter().Enter().Type("N");
   s.Enter().Type("S");
   EXPECT_FALSE(RunGameResults(s));
-  ASSERT_EQ(s.Console().KeysLeft(), 0U);
   EXPECT_EQ(RowText(FrameShowing(s, 19, "Auto-input file not read:"), 20, 12, 51),
             "Input past end of file. Press any key to");
   EXPECT_EQ(s.ReadFile("club/Adams.DAT"), "\"12-01-2026\",\" 1\",\"CLUB\",1500,\"Brown, Bob\",1600,20\r\n");
@@ -503,7 +499,6 @@ TEST(GameResults, AutoInputRefusesAGameWhoseRatingIsOutOfRange) {
   s.Type("AUTO").Enter().Type("games.txt").Enter().Type("N").Type("x");
   s.Enter().Type("S");
   EXPECT_FALSE(RunGameResults(s));
-  ASSERT_EQ(s.Console().KeysLeft(), 0U);
 
   const platform::Frame refused = FrameShowing(s, 19, "Game 2 of the file not posted:");
   EXPECT_EQ(RowText(refused, 20, 10, 70), Overlay(BoxMiddle(10, 70), 3, "a rating or its change is too large."));
@@ -563,7 +558,6 @@ TEST(GameResults, ANumberBeyondSixteenBitsIsRefusedAndTheDialogueGoesOn) {
   s.Type("20000").Enter().Type("0").Enter().Type("x");  // a rating change beyond 16 bits
   s.Enter().Type("S");
   EXPECT_FALSE(RunGameResults(s).has_value());
-  ASSERT_EQ(s.Console().KeysLeft(), 0U);
 
   // Each refused member number waits for its key, on a row of its own.
   const std::string refusal = Overlay(BoxMiddle(1, 80), 3, "Error # 6  at line #  5200  Press any key to continue");
@@ -601,7 +595,6 @@ TEST(GameResults, PointsBeyondWhatANumberHoldsAreRefusedAndTheDialogueGoesOn) {
     s.Type("x");
     s.Enter().Type("S");
     EXPECT_FALSE(RunGameResults(s).has_value());
-    ASSERT_EQ(s.Console().KeysLeft(), 0U);
     EXPECT_EQ(PointsRow(FrameShowing(s, 18, "Error #"), 18), PointsLine(21, c.refusal));
     EXPECT_EQ(Number(s, 1, field::kClubRating), 1520);
     EXPECT_EQ(Number(s, 1, field::kClubGames), 10);
