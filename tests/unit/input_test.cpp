@@ -69,49 +69,37 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CodesFrom32UpAreText", "", {" ", "\xC9", "~", "\r"}, " \xC9~", " \xC9~ ."}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Where the text and the mark stand while EditLine waits for the next key.
 TEST(EditLine, ShowsTheMarkBehindTheTextWhileWaiting) {
-  ToolkitBench bench;
-  bench.Type("AB");
-  bench.screen.MoveTo(10, 20);
-  std::string text;
-  EXPECT_FALSE(bench.RunUntilKeysRunOut([&] { EditLine(bench.screen, text); }));
-  EXPECT_EQ(bench.Row(10, 19, 23), ".AB_.");
-  EXPECT_EQ(bench.ShownCursorRow(), 10);
-  EXPECT_EQ(bench.ShownCursorColumn(), 22);
-}
-
-TEST(EditLine, BackspaceOnEmptyTextLeavesTheMarkWhereEditingStarted) {
-  ToolkitBench bench;
-  bench.Type("A\b\b");
-  bench.screen.MoveTo(10, 20);
-  std::string text;
-  EXPECT_FALSE(bench.RunUntilKeysRunOut([&] { EditLine(bench.screen, text); }));
-  EXPECT_EQ(bench.Row(10, 19, 22), "._ .");
-  EXPECT_EQ(bench.ShownCursorColumn(), 20);
-}
-
-TEST(EditLine, ATextReachingColumn80GoesOnInTheNextRow) {
-  ToolkitBench bench;
-  bench.Type("AB");
-  bench.screen.MoveTo(5, 79);
-  std::string text;
-  EXPECT_FALSE(bench.RunUntilKeysRunOut([&] { EditLine(bench.screen, text); }));
-  EXPECT_EQ(bench.Row(5, 78, 80), ".AB");
-  EXPECT_EQ(bench.Row(6, 1, 2), "_.");
-  EXPECT_EQ(bench.ShownCursorRow(), 6);
-  EXPECT_EQ(bench.ShownCursorColumn(), 1);
-}
-
-TEST(EditLine, BackspaceAcrossTheRowEndMovesTheMarkToColumn80) {
-  ToolkitBench bench;
-  bench.Type("ABC\b\b");
-  bench.screen.MoveTo(5, 79);
-  std::string text;
-  EXPECT_FALSE(bench.RunUntilKeysRunOut([&] { EditLine(bench.screen, text); }));
-  EXPECT_EQ(bench.Row(5, 78, 80), ".A_");
-  EXPECT_EQ(bench.Row(6, 1, 3), "  .");
-  EXPECT_EQ(bench.ShownCursorRow(), 5);
-  EXPECT_EQ(bench.ShownCursorColumn(), 80);
+  struct Row {
+    int row, first, last;
+    const char* cells;
+  };
+  struct Case {
+    const char* what;
+    const char* typed;
+    int startRow, startColumn;
+    std::vector<Row> rows;
+    int cursorRow, cursorColumn;
+  };
+  const Case cases[] = {
+      {"two letters", "AB", 10, 20, {{10, 19, 23, ".AB_."}}, 10, 22},
+      {"Backspace on an empty text stays where editing started", "A\b\b", 10, 20, {{10, 19, 22, "._ ."}}, 10, 20},
+      {"a text reaching column 80 goes on in the next row", "AB", 5, 79, {{5, 78, 80, ".AB"}, {6, 1, 2, "_."}}, 6, 1},
+      {"Backspace across the row end moves the mark to column 80", "ABC\b\b", 5, 79,
+       {{5, 78, 80, ".A_"}, {6, 1, 3, "  ."}}, 5, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ToolkitBench bench;
+    bench.Type(c.typed);
+    bench.screen.MoveTo(c.startRow, c.startColumn);
+    std::string text;
+    EXPECT_FALSE(bench.RunUntilKeysRunOut([&] { EditLine(bench.screen, text); }));
+    for (const Row& r : c.rows) EXPECT_EQ(bench.Row(r.row, r.first, r.last), r.cells) << "row " << r.row;
+    EXPECT_EQ(bench.ShownCursorRow(), c.cursorRow);
+    EXPECT_EQ(bench.ShownCursorColumn(), c.cursorColumn);
+  }
 }
 
 // A long text wraps to column 1 of the next row; rubbing it all out stops at
