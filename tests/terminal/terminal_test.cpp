@@ -1008,7 +1008,10 @@ TEST_F(Terminal, AShellWithoutJobControlStoppedBeforeTheProgramComesBackWithOneF
   const int shell = FirstChildOf(program);
   ASSERT_GT(shell, 1);
   ASSERT_EQ(kill(shell, SIGSTOP), 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the program has seen it, and pauses
+  // The program has seen it, and pauses.
+  ASSERT_TRUE(session_->WaitUntil([&] {
+    return InSystemCall(program, SYS_clock_nanosleep) || InSystemCall(program, SYS_nanosleep);
+  })) << session_->Dump();
   ASSERT_EQ(kill(program, SIGTSTP), 0);
   ASSERT_TRUE(session_->WaitForRow("stopped: " + std::to_string(128 + SIGTSTP))) << session_->Dump();
   ASSERT_TRUE(session_->WaitUntil([&] { return stopGate_.Pass(); })) << session_->Dump();
