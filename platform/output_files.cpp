@@ -49,6 +49,39 @@ class InPlaceFile final : public OutputFile {
   bool open_ = true;
 };
 
+// Where an appended or replacing file stands: open, ended, or ended by a
+// failure, which it then keeps reporting, so that it is never taken for a
+// file written whole.
+class FileState {
+ public:
+  bool IsOpen() const { return state_ == State::kOpen; }
+  bool HasEnded() const { return state_ == State::kEnded; }
+  void End() { state_ = State::kEnded; }
+
+  void RequireOpen() const {
+    if (state_ == State::kEnded) Fail(error::kBadFileNameOrNumber);
+    if (state_ == State::kFailed) Fail(failure_);
+  }
+
+  // Runs `step`; a failure in it runs `undo` and ends the file with it.
+  template <typename Step, typename Undo>
+  void UndoOnFailure(Step&& step, Undo&& undo) {
+    try {
+      step();
+    } catch (const Failure& failure) {
+      failure_ = failure.ErrorNumber();
+      undo();
+      state_ = State::kFailed;
+      throw;
+    }
+  }
+
+ private:
+  enum class State { kOpen, kEnded, kFailed };
+  State state_ = State::kOpen;
+  int failure_ = 0;
+};
+
 // Appended lines only count whole: a write that fails (a full disk) cuts the
 // file back to the length it had before this append's own bytes, so no torn
 // line runs into the next one appended; the line end that an unended last
@@ -62,7 +95,7 @@ class AppendFile final : public AppendedFile {
       : writer_(std::move(fd)), madeHere_(std::move(madeHere)), lineEnd_(lineEnd), endUnknown_(std::move(endUnknown)) {}
 
   ~AppendFile() override {
-    if (state_ != State::kOpen) return;
+    if (!state_.IsOpen()) return;
     try {
       Close();
     } catch (const Failure&) {
@@ -71,7 +104,7 @@ class AppendFile final : public AppendedFile {
   }
 
   void Write(std::string_view bytes) override {
-    RequireOpen();
+    state_.RequireOpen();
     if (bytes.empty()) return;
     TakeBackOnFailure([&] {
       // Written on its own, so that a take-back leaves it (or the part of
@@ -84,45 +117,33 @@ class AppendFile final : public AppendedFile {
   }
 
   void Flush() override {
-    RequireOpen();
+    state_.RequireOpen();
     TakeBackOnFailure([&] { writer_.Flush(); });
   }
 
   void TakeBack() override {
-    if (state_ != State::kOpen) return;
+    if (!state_.IsOpen()) return;
     CutBack();
     writer_.Abandon();
-    state_ = State::kClosed;
+    state_.End();
   }
 
   void Close() override {
-    if (state_ == State::kClosed) return;
+    if (state_.HasEnded()) return;
     Flush();
-    state_ = State::kClosed;
+    state_.End();
     writer_.Close();
     // An append of nothing (a check that the file opens) leaves no file.
     if (!madeHere_.empty() && writer_.BytesWritten() == 0) ::unlink(madeHere_.c_str());
   }
 
  private:
-  enum class State { kOpen, kClosed, kTakenBack };
-
-  void RequireOpen() const {
-    if (state_ == State::kClosed) Fail(error::kBadFileNameOrNumber);
-    if (state_ == State::kTakenBack) Fail(failure_);
-  }
-
   template <typename Step>
   void TakeBackOnFailure(Step&& step) {
-    try {
-      step();
-    } catch (const Failure& failure) {
-      failure_ = failure.ErrorNumber();
+    state_.UndoOnFailure(step, [&] {
       CutBack();
       writer_.Abandon();
-      state_ = State::kTakenBack;
-      throw;
-    }
+    });
   }
 
   // A device (a printer, /dev/full) has no length to go back to, and a file
@@ -146,8 +167,7 @@ class AppendFile final : public AppendedFile {
   std::string madeHere_;  // the system path of a file this append made
   std::string_view lineEnd_;  // still to be written before the first bytes
   std::function<void()> endUnknown_;
-  State state_ = State::kOpen;
-  int failure_ = 0;
+  FileState state_;
 };
 
 // Its temporary file stays noted for removal on a crash until it is renamed
@@ -158,53 +178,34 @@ class ReplacementFile final : public OutputFile {
       : writer_(std::move(fd)), temporary_(std::move(temporary)), target_(std::move(target)) {}
 
   ~ReplacementFile() override {
-    if (state_ == State::kOpen) Discard();
+    if (state_.IsOpen()) Discard();
   }
 
   void Write(std::string_view bytes) override {
-    RequireOpen();
-    DiscardOnFailure([&] { writer_.Write(bytes); });
+    state_.RequireOpen();
+    state_.UndoOnFailure([&] { writer_.Write(bytes); }, [&] { Discard(); });
   }
 
   void Close() override {
-    if (state_ == State::kReplaced) return;
-    RequireOpen();
-    DiscardOnFailure([&] {
-      writer_.Sync();
-      writer_.Close();
-      if (::rename(temporary_.c_str(), target_.c_str()) != 0) FailFile(errno);
-    });
+    if (state_.HasEnded()) return;
+    state_.RequireOpen();
+    state_.UndoOnFailure(
+        [&] {
+          writer_.Sync();
+          writer_.Close();
+          if (::rename(temporary_.c_str(), target_.c_str()) != 0) FailFile(errno);
+        },
+        [&] { Discard(); });
     ForgetFileToRemoveOnCrash();
-    state_ = State::kReplaced;
+    state_.End();
     SyncDirectory();
   }
 
  private:
-  enum class State { kOpen, kReplaced, kDiscarded };
-
-  // A discarded replacement keeps failing with the error that ended it, so it
-  // is never taken for a saved file.
-  void RequireOpen() const {
-    if (state_ == State::kReplaced) Fail(error::kBadFileNameOrNumber);
-    if (state_ == State::kDiscarded) Fail(failure_);
-  }
-
-  template <typename Step>
-  void DiscardOnFailure(Step&& step) {
-    try {
-      step();
-    } catch (const Failure& failure) {
-      failure_ = failure.ErrorNumber();
-      Discard();
-      throw;
-    }
-  }
-
   void Discard() {
     writer_.Abandon();
     ::unlink(temporary_.c_str());
     ForgetFileToRemoveOnCrash();
-    state_ = State::kDiscarded;
   }
 
   // Makes the rename itself durable.  A directory that cannot be opened for
@@ -218,8 +219,7 @@ class ReplacementFile final : public OutputFile {
   BufferedWriter writer_;
   std::string temporary_;
   std::string target_;
-  State state_ = State::kOpen;
-  int failure_ = 0;
+  FileState state_;
 };
 
 std::string TemporaryName(const std::string& directory, int attempt) {
