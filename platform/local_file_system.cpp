@@ -194,10 +194,12 @@ std::vector<std::string> LocalFileSystem::ListFiles(const std::string& directory
 
 void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
   appendedTo_.clear();
-  const UniqueFd source = OpenOrFail(paths_, from, O_RDONLY);
+  // Opened without waiting: a source that became a FIFO since it was listed
+  // is refused like a directory, as a read is.
+  const UniqueFd source = OpenOrFail(paths_, from, O_RDONLY | O_NONBLOCK);
   const std::string target = paths_.File(to);
   const struct stat sourceStatus = StatusOf(source);
-  if (S_ISDIR(sourceStatus.st_mode)) Fail(error::kPathFileAccessError);
+  if (!S_ISREG(sourceStatus.st_mode)) Fail(error::kPathFileAccessError);
 
   struct stat targetStatus {};
   const bool exists = ::stat(target.c_str(), &targetStatus) == 0;
@@ -219,7 +221,8 @@ void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
   }
   // Written beside the target and put in its place when complete, so that a
   // copy that fails (a full disk) leaves the older copy as it was.
-  const std::unique_ptr<OutputFile> copy = MakeReplacementFile(target);
+  // A new copy is no more readable than its source, as with cp.
+  const std::unique_ptr<OutputFile> copy = MakeReplacementFile(target, sourceStatus.st_mode & 0777);
   CopyBytes(source.Get(), [&](std::string_view bytes) { copy->Write(bytes); });
   copy->Close();
 }

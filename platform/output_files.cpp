@@ -271,7 +271,7 @@ std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, 
   return std::make_unique<AppendFile>(std::move(fd), std::move(madeHere), lineEnd, std::move(endUnknown));
 }
 
-std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path) {
+std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path, unsigned newFileMode) {
   const std::string target = FileBehindLinks(path);
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
@@ -288,7 +288,7 @@ std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path) {
     // Noted before it is made, so that no moment is left in which a crash
     // would leave it behind.
     NoteFileToRemoveOnCrash(temporary);
-    UniqueFd fd(OpenPath(temporary, O_WRONLY | O_CREAT | O_EXCL, replacing ? 0600 : 0666));
+    UniqueFd fd(OpenPath(temporary, O_WRONLY | O_CREAT | O_EXCL, replacing ? 0600 : newFileMode));
     if (fd) {
       // Best effort: some file systems (FAT) refuse modes and owners, and the
       // file is still worth saving there.  The owner and group go first, as

@@ -34,7 +34,8 @@ std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, 
 std::string FileBehindLinks(const std::string& path);
 
 // Creates the temporary file beside the file behind `path` (a system path;
-// see FileBehindLinks), which Close then replaces.
-std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path);
+// see FileBehindLinks), which Close then replaces.  A file made where there
+// was none gets `newFileMode`, less the umask.
+std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path, unsigned newFileMode = 0666);
 
 }  // namespace pawnloft::platform

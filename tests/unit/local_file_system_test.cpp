@@ -449,14 +449,17 @@ TEST_F(LocalFiles, ADirectoryThatCannotBeListedFindsOnlyTheSpellingGiven) {
   EXPECT_EQ(exitCode, 0);
 }
 
-// Reading a FIFO would wait for a writer that may never come.
+// Reading a FIFO would wait for a writer that may never come; a backup copy
+// of one (it became a FIFO after the directory was listed) would too.
 TEST_F(LocalFiles, OnlyFilesAreRead) {
   ASSERT_EQ(::mkfifo((dir / "games.txt").c_str(), 0600), 0);
   std::filesystem::create_directory(dir / "old.dat");
   for (const char* name : {"games.txt", "old.dat", "/dev/null"}) {
-    EXPECT_EQ(ErrorNumberOf([&] { files.ReadFile(name[0] == '/' ? name : At(name)); }), error::kPathFileAccessError)
-        << name;
+    const std::string path = name[0] == '/' ? name : At(name);
+    EXPECT_EQ(ErrorNumberOf([&] { files.ReadFile(path); }), error::kPathFileAccessError) << name;
+    EXPECT_EQ(ErrorNumberOf([&] { files.CopyFile(path, At("copy.dat")); }), error::kPathFileAccessError) << name;
   }
+  EXPECT_FALSE(dir.Exists("copy.dat"));
 }
 
 // Nor is a FIFO nobody reads waited for when a line is appended or a backup
@@ -750,6 +753,29 @@ TEST_F(LocalFiles, CopiesOverAnOlderCopy) {
   EXPECT_EQ(dir.ReadFile("backup/pawnloft.dat"), "new");
   EXPECT_EQ(dir.ReadFile("backup/smith.dat"), "new");
   EXPECT_EQ(dir.Entries("backup"), (Names{"pawnloft.dat", "smith.dat"}));
+}
+
+// A new copy is no more readable than its source; a copy over an older one
+// keeps the older one's mode.
+TEST_F(LocalFiles, ACopyIsNoMoreReadableThanItsSource) {
+  const auto modeOf = [&](const char* name) {
+    struct stat status {};
+    EXPECT_EQ(::stat((dir / name).c_str(), &status), 0) << name;
+    return status.st_mode & 0777;
+  };
+  const mode_t umask = ::umask(022);
+  dir.WriteFile("club/smith.dat", "private");
+  dir.WriteFile("club/jones.dat", "private too");
+  dir.WriteFile("backup/jones.dat", "old copy");
+  ASSERT_EQ(::chmod((dir / "club/smith.dat").c_str(), 0640), 0);
+  ASSERT_EQ(::chmod((dir / "club/jones.dat").c_str(), 0600), 0);
+  ASSERT_EQ(::chmod((dir / "backup/jones.dat").c_str(), 0644), 0);
+  files.CopyFile(At("club/smith.dat"), At("backup/smith.dat"));
+  files.CopyFile(At("club/jones.dat"), At("backup/jones.dat"));
+  ::umask(umask);
+  EXPECT_EQ(modeOf("backup/smith.dat"), 0640u);
+  EXPECT_EQ(modeOf("backup/jones.dat"), 0644u);
+  EXPECT_EQ(dir.ReadFile("backup/jones.dat"), "private too");
 }
 
 // A copy that does not fit leaves the older copy whole, with nothing beside it.
