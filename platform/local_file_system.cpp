@@ -16,6 +16,7 @@
 #include "core/text_reader.h"
 #include "platform/continue_signal.h"
 #include "platform/end_signal.h"
+#include "platform/links.h"
 #include "platform/os_errors.h"
 #include "platform/output_files.h"
 #include "platform/posix_io.h"

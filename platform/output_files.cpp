@@ -5,14 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "core/failure.h"
 #include "platform/buffered_writer.h"
+#include "platform/links.h"
 #include "platform/os_errors.h"
 #include "platform/path_resolver.h"
 #include "platform/removed_on_crash.h"
@@ -227,42 +226,7 @@ std::string TemporaryName(const std::string& directory, int attempt) {
   return directory == "/" ? "/" + name : directory + "/" + name;
 }
 
-// The path with every symbolic link on it followed; failure 76 when that
-// leads into a directory that is not there.
-std::string RealPath(const std::string& path) {
-  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-  if (!resolved) FailFile(errno == ENOENT ? ENOTDIR : errno);
-  return resolved.get();
-}
-
-// What the link `path` leads to, relative to the link's own directory.
-std::string LinkTarget(const std::string& path) {
-  std::string leadsTo(PATH_MAX, '\0');
-  const ssize_t length = ::readlink(path.c_str(), leadsTo.data(), leadsTo.size());
-  if (length < 0) FailFile(errno);
-  // A target that fills the buffer may have been cut short.
-  if (static_cast<std::size_t>(length) >= leadsTo.size()) FailFile(ENAMETOOLONG);
-  leadsTo.resize(static_cast<std::size_t>(length));
-  return leadsTo.starts_with('/') ? leadsTo : ParentOf(path) + "/" + leadsTo;
-}
-
 }  // namespace
-
-std::string FileBehindLinks(const std::string& path) {
-  constexpr int kMostLinks = 40;  // as many as the system follows in a path
-  std::string name = path;
-  for (int links = 0; links <= kMostLinks; ++links) {
-    struct stat entry {};
-    if (::lstat(name.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
-      name = LinkTarget(name);
-      continue;
-    }
-    if (name == path) return path;
-    const std::string directory = RealPath(ParentOf(name));
-    return (directory == "/" ? "" : directory) + name.substr(name.rfind('/'));
-  }
-  FailFile(ELOOP);
-}
 
 std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd) { return std::make_unique<InPlaceFile>(std::move(fd)); }
 

@@ -25,14 +25,6 @@ std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd);
 std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd,
                                              std::function<void()> endUnknown);
 
-// The system path `path` names behind any symbolic links: the file a link
-// leads to, also when nothing is there yet, so that a file is written where
-// the links lead and the links keep leading to it.  A link into a directory
-// that is not there (a folder not mounted) is failure 76, rather than a file
-// made in the link's place, which would part the data from where the link
-// keeps it.
-std::string FileBehindLinks(const std::string& path);
-
 // Creates the temporary file beside the file behind `path` (a system path;
 // see FileBehindLinks), which Close then replaces.  A file made where there
 // was none gets `newFileMode`, less the umask.

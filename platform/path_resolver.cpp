@@ -10,8 +10,8 @@
 #include "core/cp437.h"
 #include "core/failure.h"
 #include "core/text.h"
+#include "platform/links.h"
 #include "platform/os_errors.h"
-#include "platform/posix_io.h"
 
 namespace pawnloft::platform {
 namespace {
@@ -59,7 +59,7 @@ int PathResolver::Open(std::string_view path, int flags, unsigned mode) {
   // A path opened before is opened as it was then, as an existing file; one
   // that no longer opens so is looked up again.
   if (const auto opened = opened_.find(path); opened != opened_.end()) {
-    if (const int fd = OpenPath(opened->second, flags & ~O_CREAT, mode); fd >= 0) return fd;
+    if (const int fd = OpenBehindTrustedLinks(opened->second, flags & ~O_CREAT, mode); fd >= 0) return fd;
     opened_.erase(opened);
   }
   const auto [directoryText, name] = SplitAtLastSeparator(path);
@@ -72,7 +72,7 @@ int PathResolver::Open(std::string_view path, int flags, unsigned mode) {
 
   std::string directory;
   std::string file = Resolve(path, false, &directory);
-  const int fd = OpenPath(file, flags, mode);
+  const int fd = OpenBehindTrustedLinks(file, flags, mode);
   if (fd >= 0 && !name.empty()) {
     Remember(directoryText, std::move(directory));
     opened_.emplace(path, std::move(file));
@@ -102,7 +102,7 @@ std::optional<PathResolver::OpenedFile> PathResolver::OpenInKnownDirectory(std::
   const std::string wanted = Cp437ToUtf8(name);
   const auto openExisting = [&](const std::string& spelling) -> std::optional<OpenedFile> {
     std::string systemPath = Join(directory, spelling);
-    const int fd = OpenPath(systemPath, flags & ~O_CREAT, mode);
+    const int fd = OpenBehindTrustedLinks(systemPath, flags & ~O_CREAT, mode);
     if (fd < 0) return std::nullopt;
     return OpenedFile{fd, std::move(systemPath)};
   };

@@ -647,6 +647,47 @@ TEST_F(LocalFiles, AReplacementThatFailsLeavesTheOldFileAlone) {
   }
 }
 
+// A link that another user made (where that user may write: a shared club
+// directory, the current directory) is not followed, to read or to write,
+// also behind a link of the user's own: it could lead anywhere the user may
+// write.  Nothing changes where it leads.
+TEST_F(LocalFiles, ALinkOfAnotherUserIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  constexpr uid_t kOtherUser = 65534;
+  dir.WriteFile("elsewhere/keys", "secret\n");
+  dir.WriteFile("club/adams.dat", "game 1\r\n");
+  std::filesystem::create_directory(dir / "backup");
+  const auto foreignLink = [&](const char* target, const char* name) {
+    std::filesystem::create_symlink(target, dir / name);
+    ASSERT_EQ(::lchown((dir / name).c_str(), kOtherUser, kOtherUser), 0) << name;
+  };
+  foreignLink("../elsewhere/keys", "club/pawnloft.dat");
+  foreignLink("../elsewhere/keys", "club/smith.dat");
+  foreignLink("../elsewhere/new", "club/jones.dat");
+  foreignLink("elsewhere/keys", "Temp.prt");
+  foreignLink("../elsewhere/keys", "backup/adams.dat");
+  std::filesystem::create_symlink("smith.dat", dir / "club/own.dat");
+  struct Case {
+    const char* what;
+    std::function<void()> step;
+  };
+  const Case cases[] = {
+      {"read", [&] { files.ReadFile(At("club/PAWNLOFT.DAT")); }},
+      {"replaced", [&] { Write(files.OpenReplacement(At("club/PAWNLOFT.DAT")), "club"); }},
+      {"appended to", [&] { Write(files.OpenForAppend(At("club/SMITH.DAT")), "game\r\n"); }},
+      {"made by an append", [&] { Write(files.OpenForAppend(At("club/JONES.DAT")), "game\r\n"); }},
+      {"behind a link of the user's own", [&] { Write(files.OpenForAppend(At("club/OWN.DAT")), "game\r\n"); }},
+      {"written as a report", [&] { Write(files.OpenForOutput(At("Temp.prt")), "report"); }},
+      {"copied from", [&] { files.CopyFile(At("club/smith.dat"), At("backup/smith.dat")); }},
+      {"copied to", [&] { files.CopyFile(At("club/adams.dat"), At("backup/adams.dat")); }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorNumberOf(c.step), error::kPermissionDenied) << c.what;
+  EXPECT_EQ(dir.ReadFile("elsewhere/keys"), "secret\n");
+  EXPECT_EQ(dir.Entries("elsewhere"), Names{"keys"});
+  EXPECT_EQ(dir.Entries("backup"), Names{"adams.dat"});
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "club/pawnloft.dat"));
+}
+
 // A club file kept elsewhere and linked into the data directory is saved
 // where it lies; the links stay links, and no temporary file is left.
 TEST_F(LocalFiles, AReplacementThroughALinkSavesTheFileItLeadsTo) {

@@ -1,0 +1,24 @@
+// Symbolic links on the way to a file.  Only links of the user's own or of
+// root's are followed: a link that another user made in a directory that
+// user may write could otherwise steer the program's writes (a save, a
+// game's line, a backup copy) into any file the user may write, and its reads
+// out of any file the user may read.
+#pragma once
+
+#include <string>
+
+namespace pawnloft::platform {
+
+// open(2) of the system path `path`, through the links at its end only as
+// far as they may be followed; -1 with errno EACCES at a link that may not.
+int OpenBehindTrustedLinks(const std::string& path, int flags, unsigned mode = 0);
+
+// The system path `path` names behind any symbolic links: the file a link
+// leads to, also when nothing is there yet, so that a file is written where
+// the links lead and the links keep leading to it.  A link into a directory
+// that is not there (a folder not mounted) is failure 76, rather than a file
+// made in the link's place, which would part the data from where the link
+// keeps it; a link that may not be followed is failure 70.
+std::string FileBehindLinks(const std::string& path);
+
+}  // namespace pawnloft::platform
