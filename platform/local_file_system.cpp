@@ -30,7 +30,7 @@ constexpr unsigned kNewFileMode = 0666;  // narrowed by the user's umask
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
 
 UniqueFd OpenOrFail(const std::string& path, int flags, unsigned mode = 0) {
-  UniqueFd fd(OpenPath(path, flags | O_NOCTTY, mode));
+  UniqueFd fd(OpenBehindTrustedLinks(path, flags | O_NOCTTY, mode));
   if (!fd) FailFile(errno);
   return fd;
 }
@@ -137,7 +137,7 @@ std::unique_ptr<AppendedFile> LocalFileSystem::OpenForAppend(const std::string& 
   if (errno != EEXIST) FailFile(errno);
   // Made meanwhile by somebody else: appended to as found.
   fd = OpenOrFail(made, kFlags | O_CREAT, kNewFileMode);
-  const std::string_view lineEnd = LineEndToWrite(fd, path, [&] { return OpenPath(made, kReadFlags); });
+  const std::string_view lineEnd = LineEndToWrite(fd, path, [&] { return OpenBehindTrustedLinks(made, kReadFlags); });
   return MakeAppendFile(std::move(fd), "", lineEnd, EndUnknown(path));
 }
 
@@ -212,7 +212,7 @@ void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
   if (exists && !S_ISREG(targetStatus.st_mode)) {
     // A device named as the target is just written to; opened without
     // waiting, so that a FIFO nobody reads is refused.
-    UniqueFd device(OpenWithoutWaiting(target, O_WRONLY | O_NOCTTY));
+    UniqueFd device(OpenWithoutWaiting(behind, O_WRONLY | O_NOCTTY | O_NOFOLLOW));
     if (!device) FailFile(errno);
     CopyBytes(source.Get(), [&](std::string_view bytes) {
       if (const int writeError = WriteAll(device.Get(), bytes); writeError != 0) FailFile(writeError);
@@ -222,8 +222,9 @@ void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
   }
   // Written beside the target and put in its place when complete, so that a
   // copy that fails (a full disk) leaves the older copy as it was.
-  // A new copy is no more readable than its source, as with cp.
-  const std::unique_ptr<OutputFile> copy = MakeReplacementFile(target, sourceStatus.st_mode & 0777);
+  // A new copy is no more readable than its source, as with cp, but the
+  // user may write it, so that the next backup can replace it.
+  const std::unique_ptr<OutputFile> copy = MakeReplacementFile(target, (sourceStatus.st_mode & 0777) | S_IWUSR);
   CopyBytes(source.Get(), [&](std::string_view bytes) { copy->Write(bytes); });
   copy->Close();
 }

@@ -796,8 +796,8 @@ TEST_F(LocalFiles, CopiesOverAnOlderCopy) {
   EXPECT_EQ(dir.Entries("backup"), (Names{"pawnloft.dat", "smith.dat"}));
 }
 
-// A new copy is no more readable than its source; a copy over an older one
-// keeps the older one's mode.
+// A new copy is no more readable than its source, but stays writable for the
+// next backup; a copy over an older one keeps the older one's mode.
 TEST_F(LocalFiles, ACopyIsNoMoreReadableThanItsSource) {
   const auto modeOf = [&](const char* name) {
     struct stat status {};
@@ -808,14 +808,28 @@ TEST_F(LocalFiles, ACopyIsNoMoreReadableThanItsSource) {
   dir.WriteFile("club/smith.dat", "private");
   dir.WriteFile("club/jones.dat", "private too");
   dir.WriteFile("backup/jones.dat", "old copy");
+  dir.WriteFile("club/kept.dat", "read-only");
+  ASSERT_EQ(::chmod((dir / "club/kept.dat").c_str(), 0444), 0);
   ASSERT_EQ(::chmod((dir / "club/smith.dat").c_str(), 0640), 0);
   ASSERT_EQ(::chmod((dir / "club/jones.dat").c_str(), 0600), 0);
   ASSERT_EQ(::chmod((dir / "backup/jones.dat").c_str(), 0644), 0);
   files.CopyFile(At("club/smith.dat"), At("backup/smith.dat"));
   files.CopyFile(At("club/jones.dat"), At("backup/jones.dat"));
+  // As another user than root, whom no mode stops.
+  for (const char* path : {"", "club"}) ::chmod((dir / path).c_str(), 0755);
+  ::chmod((dir / "backup").c_str(), 0777);
+  const int copiedTwice = ExitCodeInChild([&] {
+    if (!testing_support::LeaveRoot()) return 254;
+    for (int backup = 0; backup < 2; ++backup) files.CopyFile(At("club/kept.dat"), At("backup/kept.dat"));
+    return 0;
+  });
   ::umask(umask);
   EXPECT_EQ(modeOf("backup/smith.dat"), 0640u);
   EXPECT_EQ(modeOf("backup/jones.dat"), 0644u);
+  if (copiedTwice != 254) {
+    EXPECT_EQ(copiedTwice, 0);
+    EXPECT_EQ(modeOf("backup/kept.dat"), 0644u);
+  }
   EXPECT_EQ(dir.ReadFile("backup/jones.dat"), "private too");
 }
 
