@@ -19,11 +19,12 @@ namespace {
 
 bool MayBeFollowed(const struct stat& link) { return link.st_uid == ::geteuid() || link.st_uid == 0; }
 
-// What the link `path` leads to, relative to the link's own directory;
-// nothing, with errno set, when it cannot be read whole.
-std::optional<std::string> LinkTarget(const std::string& path) {
+// What the link open on `link` (by O_PATH), found at `path`, leads to,
+// relative to the link's own directory; nothing, with errno set, when it
+// cannot be read whole.
+std::optional<std::string> LinkTarget(const UniqueFd& link, const std::string& path) {
   std::string leadsTo(PATH_MAX, '\0');
-  const ssize_t length = ::readlink(path.c_str(), leadsTo.data(), leadsTo.size());
+  const ssize_t length = ::readlinkat(link.Get(), "", leadsTo.data(), leadsTo.size());
   if (length < 0) return std::nullopt;
   // A target that fills the buffer may have been cut short.
   if (static_cast<std::size_t>(length) >= leadsTo.size()) {
@@ -41,13 +42,16 @@ std::optional<std::string> NameBehindLinks(const std::string& path) {
   constexpr int kMostLinks = 40;  // as many as the system follows in a path
   std::string name = path;
   for (int links = 0; links <= kMostLinks; ++links) {
-    struct stat entry {};
-    if (::lstat(name.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return name;
-    if (!MayBeFollowed(entry)) {
+    // The owner and the target are read from one entry, held open, so that
+    // a link swapped in between is neither checked nor followed.
+    const UniqueFd entry(OpenPath(name, O_PATH | O_NOFOLLOW));
+    struct stat status {};
+    if (!entry || ::fstat(entry.Get(), &status) != 0 || !S_ISLNK(status.st_mode)) return name;
+    if (!MayBeFollowed(status)) {
       errno = EACCES;
       return std::nullopt;
     }
-    std::optional<std::string> target = LinkTarget(name);
+    std::optional<std::string> target = LinkTarget(entry, name);
     if (!target) return std::nullopt;
     name = std::move(*target);
   }

@@ -202,12 +202,14 @@ void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
   const struct stat sourceStatus = StatusOf(source);
   if (!S_ISREG(sourceStatus.st_mode)) Fail(error::kPathFileAccessError);
 
+  // Looked at first, so that another user's link is refused even where it
+  // leads to the source itself.
+  const std::string behind = FileBehindLinks(target);
   struct stat targetStatus {};
   const bool exists = ::stat(target.c_str(), &targetStatus) == 0;
   if (exists && targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino) return;
   // A link among the copies may lead back beside the source: the copy would
   // replace another file there, the club file even.
-  const std::string behind = FileBehindLinks(target);
   if (behind != target && InOneDirectory(behind, paths_.File(from))) Fail(error::kPathFileAccessError);
   if (exists && !S_ISREG(targetStatus.st_mode)) {
     // A device named as the target is just written to; opened without

@@ -666,6 +666,7 @@ TEST_F(LocalFiles, ALinkOfAnotherUserIsNotFollowed) {
   foreignLink("../elsewhere/new", "club/jones.dat");
   foreignLink("elsewhere/keys", "Temp.prt");
   foreignLink("../elsewhere/keys", "backup/adams.dat");
+  foreignLink("../club/adams.dat", "backup/self.dat");
   std::filesystem::create_symlink("smith.dat", dir / "club/own.dat");
   struct Case {
     const char* what;
@@ -680,11 +681,12 @@ TEST_F(LocalFiles, ALinkOfAnotherUserIsNotFollowed) {
       {"written as a report", [&] { Write(files.OpenForOutput(At("Temp.prt")), "report"); }},
       {"copied from", [&] { files.CopyFile(At("club/smith.dat"), At("backup/smith.dat")); }},
       {"copied to", [&] { files.CopyFile(At("club/adams.dat"), At("backup/adams.dat")); }},
+      {"copied to, leading back to the source", [&] { files.CopyFile(At("club/adams.dat"), At("backup/self.dat")); }},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorNumberOf(c.step), error::kPermissionDenied) << c.what;
   EXPECT_EQ(dir.ReadFile("elsewhere/keys"), "secret\n");
   EXPECT_EQ(dir.Entries("elsewhere"), Names{"keys"});
-  EXPECT_EQ(dir.Entries("backup"), Names{"adams.dat"});
+  EXPECT_EQ(dir.Entries("backup"), (Names{"adams.dat", "self.dat"}));
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "club/pawnloft.dat"));
 }
 
