@@ -67,6 +67,11 @@ std::string RealPath(const std::string& path) {
   return resolved.get();
 }
 
+bool IsLink(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 }  // namespace
 
 int OpenBehindTrustedLinks(const std::string& path, int flags, unsigned mode) {
@@ -75,7 +80,10 @@ int OpenBehindTrustedLinks(const std::string& path, int flags, unsigned mode) {
   // Opened where the links led when they were looked at, not through them
   // again, so that a link put in the place of one looked at is not followed.
   const std::optional<std::string> behind = NameBehindLinks(path);
-  return behind ? OpenPath(*behind, flags | O_NOFOLLOW, mode) : -1;
+  if (!behind) return -1;
+  const int behindFd = OpenPath(*behind, flags | O_NOFOLLOW, mode);
+  if (behindFd < 0 && errno == ELOOP && IsLink(*behind)) errno = EACCES;  // one put there meanwhile
+  return behindFd;
 }
 
 std::string FileBehindLinks(const std::string& path) {

@@ -206,7 +206,8 @@ void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
   // leads to the source itself.
   const std::string behind = FileBehindLinks(target);
   struct stat targetStatus {};
-  const bool exists = ::stat(target.c_str(), &targetStatus) == 0;
+  const bool exists = ::lstat(behind.c_str(), &targetStatus) == 0;
+  if (exists && S_ISLNK(targetStatus.st_mode)) FailFile(EACCES);  // put there since
   if (exists && targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino) return;
   // A link among the copies may lead back beside the source: the copy would
   // replace another file there, the club file even.

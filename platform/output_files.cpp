@@ -237,13 +237,16 @@ std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, 
 
 std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path, unsigned newFileMode) {
   const std::string target = FileBehindLinks(path);
+  // Looked at as it stands, so that a link put there meanwhile lends the
+  // new file neither its owner nor its mode.
   struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  const bool replacing = ::lstat(target.c_str(), &old) == 0;
   if (!replacing && errno != ENOENT) FailFile(errno);
+  if (replacing && S_ISLNK(old.st_mode)) FailFile(EACCES);
   // Only a file is replaced: a device or FIFO in its place would be unlinked.
   if (replacing && !S_ISREG(old.st_mode)) Fail(error::kPathFileAccessError);
   // A file the user may not write is not replaced behind its back either.
-  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) FailFile(errno);
+  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) FailFile(errno);
 
   const std::string directory = ParentOf(target);
   constexpr int kAttempts = 100;
