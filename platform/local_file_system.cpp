@@ -216,7 +216,11 @@ void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
     // A device named as the target is just written to; opened without
     // waiting, so that a FIFO nobody reads is refused.
     UniqueFd device(OpenWithoutWaiting(behind, O_WRONLY | O_NOCTTY | O_NOFOLLOW));
-    if (!device) FailFile(errno);
+    // A link or another file put in its place since it was looked at is
+    // neither followed nor written over.
+    if (!device) FailFile(errno == ELOOP ? EACCES : errno);
+    const struct stat opened = StatusOf(device);
+    if (opened.st_dev != targetStatus.st_dev || opened.st_ino != targetStatus.st_ino) FailFile(EACCES);
     CopyBytes(source.Get(), [&](std::string_view bytes) {
       if (const int writeError = WriteAll(device.Get(), bytes); writeError != 0) FailFile(writeError);
     });
