@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,15 @@ namespace {
 
 bool MayBeFollowed(const struct stat& link) { return link.st_uid == ::geteuid() || link.st_uid == 0; }
 
+// The links under /proc/self/fd (and /dev/fd, which leads there) are made by
+// the system and lead to what a descriptor has open, a pipe even, which no
+// name spells: they can only be followed by the open itself.
+bool IsSystemLink(const UniqueFd& link) {
+  constexpr long kProcFileSystem = 0x9fa0;
+  struct statfs fileSystem {};
+  return ::fstatfs(link.Get(), &fileSystem) == 0 && fileSystem.f_type == kProcFileSystem;
+}
+
 // What the link open on `link` (by O_PATH), found at `path`, leads to,
 // relative to the link's own directory; nothing, with errno set, when it
 // cannot be read whole.
@@ -35,10 +45,16 @@ std::optional<std::string> LinkTarget(const UniqueFd& link, const std::string& p
   return leadsTo.starts_with('/') ? leadsTo : ParentOf(path) + "/" + leadsTo;
 }
 
-// The first name behind the links at the end of `path` that is no link (or
-// not there); nothing, with errno set, at a link that may not be followed or
-// cannot be read, or behind too many.
-std::optional<std::string> NameBehindLinks(const std::string& path) {
+// Where the links at the end of a name lead: the first name that is no link
+// (or not there), or a system link, which the open follows.
+struct LinkEnd {
+  std::string name;
+  bool systemLink = false;
+};
+
+// The end of the links at the end of `path`; nothing, with errno set, at a
+// link that may not be followed or cannot be read, or behind too many.
+std::optional<LinkEnd> EndOfLinks(const std::string& path) {
   constexpr int kMostLinks = 40;  // as many as the system follows in a path
   std::string name = path;
   for (int links = 0; links <= kMostLinks; ++links) {
@@ -46,11 +62,12 @@ std::optional<std::string> NameBehindLinks(const std::string& path) {
     // a link swapped in between is neither checked nor followed.
     const UniqueFd entry(OpenPath(name, O_PATH | O_NOFOLLOW));
     struct stat status {};
-    if (!entry || ::fstat(entry.Get(), &status) != 0 || !S_ISLNK(status.st_mode)) return name;
+    if (!entry || ::fstat(entry.Get(), &status) != 0 || !S_ISLNK(status.st_mode)) return LinkEnd{name};
     if (!MayBeFollowed(status)) {
       errno = EACCES;
       return std::nullopt;
     }
+    if (IsSystemLink(entry)) return LinkEnd{name, true};
     std::optional<std::string> target = LinkTarget(entry, name);
     if (!target) return std::nullopt;
     name = std::move(*target);
@@ -67,31 +84,42 @@ std::string RealPath(const std::string& path) {
   return resolved.get();
 }
 
-bool IsLink(const std::string& path) {
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-}
-
 }  // namespace
+
+int OpenNonLink(const std::string& name, int flags, unsigned mode) {
+  const int fd = OpenPath(name, flags | O_NOFOLLOW, mode);
+  if (fd >= 0 || errno != ELOOP) return fd;
+  struct stat status {};
+  errno = ::lstat(name.c_str(), &status) == 0 && S_ISLNK(status.st_mode) ? EACCES : ELOOP;
+  return -1;
+}
 
 int OpenBehindTrustedLinks(const std::string& path, int flags, unsigned mode) {
   const int fd = OpenPath(path, flags | O_NOFOLLOW, mode);
   if (fd >= 0 || errno != ELOOP) return fd;
   // Opened where the links led when they were looked at, not through them
   // again, so that a link put in the place of one looked at is not followed.
-  const std::optional<std::string> behind = NameBehindLinks(path);
-  if (!behind) return -1;
-  const int behindFd = OpenPath(*behind, flags | O_NOFOLLOW, mode);
-  if (behindFd < 0 && errno == ELOOP && IsLink(*behind)) errno = EACCES;  // one put there meanwhile
-  return behindFd;
+  const std::optional<LinkEnd> end = EndOfLinks(path);
+  if (!end) return -1;
+  return end->systemLink ? OpenPath(end->name, flags, mode) : OpenNonLink(end->name, flags, mode);
 }
 
 std::string FileBehindLinks(const std::string& path) {
-  const std::optional<std::string> name = NameBehindLinks(path);
-  if (!name) FailFile(errno);
-  if (*name == path) return path;
-  const std::string directory = RealPath(ParentOf(*name));
-  return (directory == "/" ? "" : directory) + name->substr(name->rfind('/'));
+  const std::optional<LinkEnd> end = EndOfLinks(path);
+  if (!end) FailFile(errno);
+  if (end->name == path) return path;
+  const std::string directory = RealPath(ParentOf(end->name));
+  return (directory == "/" ? "" : directory) + end->name.substr(end->name.rfind('/'));
+}
+
+std::optional<struct stat> StatusOfNonLink(const std::string& name) {
+  struct stat status {};
+  if (::lstat(name.c_str(), &status) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    FailFile(errno);
+  }
+  if (S_ISLNK(status.st_mode)) FailFile(EACCES);
+  return status;
 }
 
 }  // namespace pawnloft::platform

@@ -5,6 +5,9 @@
 // out of any file the user may read.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <optional>
 #include <string>
 
 namespace pawnloft::platform {
@@ -13,6 +16,10 @@ namespace pawnloft::platform {
 // far as they may be followed; -1 with errno EACCES at a link that may not.
 int OpenBehindTrustedLinks(const std::string& path, int flags, unsigned mode = 0);
 
+// open(2) of `name`, a name already found behind the links, refusing a link
+// put there since with errno EACCES, as one that may not be followed.
+int OpenNonLink(const std::string& name, int flags, unsigned mode = 0);
+
 // The system path `path` names behind any symbolic links: the file a link
 // leads to, also when nothing is there yet, so that a file is written where
 // the links lead and the links keep leading to it.  A link into a directory
@@ -20,5 +27,10 @@ int OpenBehindTrustedLinks(const std::string& path, int flags, unsigned mode = 0
 // made in the link's place, which would part the data from where the link
 // keeps it; a link that may not be followed is failure 70.
 std::string FileBehindLinks(const std::string& path);
+
+// The status of `name`, a name already found behind the links, without
+// following a link: nothing when there is no such file, failure 70 for a
+// link put there since.
+std::optional<struct stat> StatusOfNonLink(const std::string& name);
 
 }  // namespace pawnloft::platform

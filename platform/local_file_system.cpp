@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/cp437.h"
@@ -71,10 +72,7 @@ std::string_view LineEndMissingFrom(const UniqueFd& appendTo, const std::functio
   if (!S_ISREG(status.st_mode) || status.st_size == 0) return {};
   const UniqueFd reader(openToRead());
   struct stat readStatus {};
-  if (!reader || ::fstat(reader.Get(), &readStatus) != 0 || readStatus.st_dev != status.st_dev ||
-      readStatus.st_ino != status.st_ino) {
-    return {};
-  }
+  if (!reader || ::fstat(reader.Get(), &readStatus) != 0 || !SameFile(readStatus, status)) return {};
   // Far enough back to reach past the closing Ctrl-Zs, of which old editors
   // wrote up to a whole block.
   std::string tail;
@@ -92,7 +90,22 @@ bool InOneDirectory(const std::string& first, const std::string& second) {
   struct stat one {};
   struct stat other {};
   return ::stat(ParentOf(first).c_str(), &one) == 0 && ::stat(ParentOf(second).c_str(), &other) == 0 &&
-         one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+         SameFile(one, other);
+}
+
+// A device named as the backup target is just written to.  It is opened
+// without waiting, so that a FIFO nobody reads is refused, and only when it
+// is still the one looked at: a link or another file put in its place since
+// is neither followed nor written over.
+void CopyOntoDevice(const UniqueFd& source, const std::string& name, const struct stat& lookedAt) {
+  UniqueFd device(OpenNonLink(name, O_WRONLY | O_NOCTTY | O_NONBLOCK));
+  if (!device) FailFile(errno);
+  if (!SameFile(StatusOf(device), lookedAt)) FailFile(EACCES);
+  if (!SetNoWaiting(device.Get(), false)) FailFile(errno);
+  CopyBytes(source.Get(), [&](std::string_view bytes) {
+    if (const int writeError = WriteAll(device.Get(), bytes); writeError != 0) FailFile(writeError);
+  });
+  if (const int closeError = device.Close(); closeError != 0) FailFile(closeError);
 }
 
 }  // namespace
@@ -162,7 +175,7 @@ std::string LocalFileSystem::NameBehindLinks(const std::string& path) {
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenReplacement(const std::string& path) {
   appendedTo_.clear();
-  return MakeReplacementFile(paths_.File(path));
+  return MakeReplacementFile(FileBehindLinks(paths_.File(path)));
 }
 
 void LocalFileSystem::RemoveFile(const std::string& path) {
@@ -205,33 +218,20 @@ void LocalFileSystem::CopyFile(const std::string& from, const std::string& to) {
   // Looked at first, so that another user's link is refused even where it
   // leads to the source itself.
   const std::string behind = FileBehindLinks(target);
-  struct stat targetStatus {};
-  const bool exists = ::lstat(behind.c_str(), &targetStatus) == 0;
-  if (exists && S_ISLNK(targetStatus.st_mode)) FailFile(EACCES);  // put there since
-  if (exists && targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino) return;
+  const std::optional<struct stat> existing = StatusOfNonLink(behind);
+  if (existing && SameFile(*existing, sourceStatus)) return;
   // A link among the copies may lead back beside the source: the copy would
   // replace another file there, the club file even.
   if (behind != target && InOneDirectory(behind, paths_.File(from))) Fail(error::kPathFileAccessError);
-  if (exists && !S_ISREG(targetStatus.st_mode)) {
-    // A device named as the target is just written to; opened without
-    // waiting, so that a FIFO nobody reads is refused.
-    UniqueFd device(OpenWithoutWaiting(behind, O_WRONLY | O_NOCTTY | O_NOFOLLOW));
-    // A link or another file put in its place since it was looked at is
-    // neither followed nor written over.
-    if (!device) FailFile(errno == ELOOP ? EACCES : errno);
-    const struct stat opened = StatusOf(device);
-    if (opened.st_dev != targetStatus.st_dev || opened.st_ino != targetStatus.st_ino) FailFile(EACCES);
-    CopyBytes(source.Get(), [&](std::string_view bytes) {
-      if (const int writeError = WriteAll(device.Get(), bytes); writeError != 0) FailFile(writeError);
-    });
-    if (const int closeError = device.Close(); closeError != 0) FailFile(closeError);
+  if (existing && !S_ISREG(existing->st_mode)) {
+    CopyOntoDevice(source, behind, *existing);
     return;
   }
   // Written beside the target and put in its place when complete, so that a
   // copy that fails (a full disk) leaves the older copy as it was.
   // A new copy is no more readable than its source, as with cp, but the
   // user may write it, so that the next backup can replace it.
-  const std::unique_ptr<OutputFile> copy = MakeReplacementFile(target, (sourceStatus.st_mode & 0777) | S_IWUSR);
+  const std::unique_ptr<OutputFile> copy = MakeReplacementFile(behind, (sourceStatus.st_mode & 0777) | S_IWUSR);
   CopyBytes(source.Get(), [&](std::string_view bytes) { copy->Write(bytes); });
   copy->Close();
 }

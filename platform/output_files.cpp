@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -235,16 +236,13 @@ std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, 
   return std::make_unique<AppendFile>(std::move(fd), std::move(madeHere), lineEnd, std::move(endUnknown));
 }
 
-std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path, unsigned newFileMode) {
-  const std::string target = FileBehindLinks(path);
+std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target, unsigned newFileMode) {
   // Looked at as it stands, so that a link put there meanwhile lends the
   // new file neither its owner nor its mode.
-  struct stat old {};
-  const bool replacing = ::lstat(target.c_str(), &old) == 0;
-  if (!replacing && errno != ENOENT) FailFile(errno);
-  if (replacing && S_ISLNK(old.st_mode)) FailFile(EACCES);
+  const std::optional<struct stat> old = StatusOfNonLink(target);
+  const bool replacing = old.has_value();
   // Only a file is replaced: a device or FIFO in its place would be unlinked.
-  if (replacing && !S_ISREG(old.st_mode)) Fail(error::kPathFileAccessError);
+  if (replacing && !S_ISREG(old->st_mode)) Fail(error::kPathFileAccessError);
   // A file the user may not write is not replaced behind its back either.
   if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) FailFile(errno);
 
@@ -263,8 +261,8 @@ std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path, unsigne
       // than the owner keeps at least the group, so that those who share
       // the club can still save it.
       if (replacing) {
-        if (::fchown(fd.Get(), old.st_uid, old.st_gid) != 0) static_cast<void>(::fchown(fd.Get(), static_cast<uid_t>(-1), old.st_gid));
-        static_cast<void>(::fchmod(fd.Get(), old.st_mode & 07777));
+        if (::fchown(fd.Get(), old->st_uid, old->st_gid) != 0) static_cast<void>(::fchown(fd.Get(), static_cast<uid_t>(-1), old->st_gid));
+        static_cast<void>(::fchmod(fd.Get(), old->st_mode & 07777));
       }
       return std::make_unique<ReplacementFile>(std::move(fd), std::move(temporary), target);
     }

@@ -25,9 +25,9 @@ std::unique_ptr<OutputFile> MakeInPlaceFile(UniqueFd fd);
 std::unique_ptr<AppendedFile> MakeAppendFile(UniqueFd fd, std::string madeHere, std::string_view lineEnd,
                                              std::function<void()> endUnknown);
 
-// Creates the temporary file beside the file behind `path` (a system path;
-// see FileBehindLinks), which Close then replaces.  A file made where there
-// was none gets `newFileMode`, less the umask.
-std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& path, unsigned newFileMode = 0666);
+// Creates the temporary file beside `target`, a system path already found
+// behind the links (FileBehindLinks), which Close then replaces.  A file
+// made where there was none gets `newFileMode`, less the umask.
+std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target, unsigned newFileMode = 0666);
 
 }  // namespace pawnloft::platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cstddef>
 #include <string>
@@ -48,6 +49,13 @@ class DirectoryStream {
  private:
   DIR* stream_;
 };
+
+// Whether the two statuses are of one file: the same entry, still of the
+// same kind (a number freed by a file removed may be given to the next one).
+inline bool SameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino &&
+         (one.st_mode & S_IFMT) == (other.st_mode & S_IFMT) && one.st_rdev == other.st_rdev;
+}
 
 // Opens `path`, retrying after an interrupting signal; -1 with errno set on
 // failure, and EINTR once a signal asks the program to end

@@ -690,6 +690,25 @@ TEST_F(LocalFiles, ALinkOfAnotherUserIsNotFollowed) {
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "club/pawnloft.dat"));
 }
 
+// A report may go to a descriptor the program was started with, a pipe even
+// (`pawnloft 3>&1 | less`, then /dev/fd/3), which no name but the system's
+// own link to it spells; such a pipe is no file to read a results file from.
+TEST_F(LocalFiles, ADescriptorOfTheProgramIsReachedThroughItsSystemLink) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const UniqueFd reader(ends[0]);
+  const UniqueFd writer(ends[1]);
+  const std::string name = "/dev/fd/" + std::to_string(writer.Get());
+  std::filesystem::create_symlink(name, dir / "report.txt");
+  Write(files.OpenForOutput(name), "listing ");
+  Write(files.OpenForOutput(At("report.txt")), "through a link");
+  char received[64] = {};
+  EXPECT_EQ(::read(reader.Get(), received, sizeof received), 22);
+  EXPECT_STREQ(received, "listing through a link");
+  EXPECT_EQ(ErrorNumberOf([&] { files.ReadFile("/dev/fd/" + std::to_string(reader.Get())); }),
+            error::kPathFileAccessError);
+}
+
 // A club file kept elsewhere and linked into the data directory is saved
 // where it lies; the links stay links, and no temporary file is left.
 TEST_F(LocalFiles, AReplacementThroughALinkSavesTheFileItLeadsTo) {
