@@ -136,7 +136,7 @@ std::unique_ptr<AppendedFile> LocalFileSystem::OpenForAppend(const std::string& 
   if (UniqueFd fd(paths_.Open(path, kFlags, 0)); fd) {
     const auto openToRead = [&] { return paths_.Open(path, kReadFlags, 0); };
     const std::string_view lineEnd = appendedTo_.contains(path) ? "" : LineEndToWrite(fd, path, openToRead);
-    return MakeAppendFile(std::move(fd), "", lineEnd, EndUnknown(path));
+    return MakeAppendFile(std::move(fd), "", lineEnd, LookAtEndAgain(path));
   }
   if (errno != ENOENT) FailFile(errno);
   // Made here, so that an append that fails can take the file back too; a
@@ -145,16 +145,16 @@ std::unique_ptr<AppendedFile> LocalFileSystem::OpenForAppend(const std::string& 
   UniqueFd fd(OpenPath(made, kFlags | O_CREAT | O_EXCL, kNewFileMode));
   if (fd) {
     appendedTo_.insert(path);
-    return MakeAppendFile(std::move(fd), std::move(made), "", EndUnknown(path));
+    return MakeAppendFile(std::move(fd), std::move(made), "", LookAtEndAgain(path));
   }
   if (errno != EEXIST) FailFile(errno);
   // Made meanwhile by somebody else: appended to as found.
   fd = OpenOrFail(made, kFlags | O_CREAT, kNewFileMode);
   const std::string_view lineEnd = LineEndToWrite(fd, path, [&] { return OpenBehindTrustedLinks(made, kReadFlags); });
-  return MakeAppendFile(std::move(fd), "", lineEnd, EndUnknown(path));
+  return MakeAppendFile(std::move(fd), "", lineEnd, LookAtEndAgain(path));
 }
 
-std::function<void()> LocalFileSystem::EndUnknown(const std::string& path) {
+std::function<void()> LocalFileSystem::LookAtEndAgain(const std::string& path) {
   return [this, path] { appendedTo_.erase(path); };
 }
 

@@ -32,8 +32,9 @@ class LocalFileSystem : public FileSystem {
   // end.
   std::string_view LineEndToWrite(const UniqueFd& fd, const std::string& path,
                                   const std::function<int()>& openToRead);
-  // Tells this layer to look at the end of the file `path` names again.
-  std::function<void()> EndUnknown(const std::string& path);
+  // A call that has the end of the file `path` names looked at again, for
+  // an append that may have left part of a line behind.
+  std::function<void()> LookAtEndAgain(const std::string& path);
 
   PathResolver paths_;
   // The paths whose end was found sound (or that were made empty) since the
