@@ -97,13 +97,36 @@ bool WaitForChild(pid_t child) {
   }
 }
 
+namespace {
+
+ChildOutcome OutcomeOf(int status) {
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ChildOutcome::kSucceeded : ChildOutcome::kFailed;
+}
+
+// The wait without a process descriptor: asked again every few
+// milliseconds, as often as an emptied pipe is looked at.
+ChildOutcome PollChildUntil(pid_t child, std::chrono::steady_clock::time_point deadline) {
+  constexpr int kPauseMilliseconds = 10;
+  for (;;) {
+    if (EndSignalPending()) return ChildOutcome::kFailed;
+    const bool timeIsUp = std::chrono::steady_clock::now() >= deadline;
+    int status = 0;
+    const pid_t waited = waitpid(child, &status, WNOHANG);
+    if (waited == child) return OutcomeOf(status);
+    if (waited < 0 && errno != EINTR) return ChildOutcome::kFailed;
+    if (timeIsUp) return ChildOutcome::kStillRunning;
+    poll(nullptr, 0, kPauseMilliseconds);
+  }
+}
+
+}  // namespace
+
 ChildOutcome WaitForChildWithin(pid_t child, std::chrono::milliseconds patience) {
   using Clock = std::chrono::steady_clock;
-  const auto outcomeOfWait = [child] { return WaitForChild(child) ? ChildOutcome::kSucceeded : ChildOutcome::kFailed; };
+  const Clock::time_point deadline = Clock::now() + patience;
   // The child's descriptor becomes readable when it ends.
   const UniqueFd handle(static_cast<int>(syscall(SYS_pidfd_open, child, 0)));
-  if (!handle) return outcomeOfWait();
-  const Clock::time_point deadline = Clock::now() + patience;
+  if (!handle) return PollChildUntil(child, deadline);
   for (;;) {
     if (EndSignalPending()) return ChildOutcome::kFailed;
     const auto left = std::max(std::chrono::milliseconds(0),
@@ -112,7 +135,9 @@ ChildOutcome WaitForChildWithin(pid_t child, std::chrono::milliseconds patience)
     // program was stopped has not run over it.
     pollfd ended = {.fd = handle.Get(), .events = POLLIN, .revents = 0};
     const int ready = poll(&ended, 1, static_cast<int>(left.count()));
-    if (ready > 0 || (ready < 0 && errno != EINTR)) return outcomeOfWait();
+    if (ready > 0 || (ready < 0 && errno != EINTR)) {
+      return WaitForChild(child) ? ChildOutcome::kSucceeded : ChildOutcome::kFailed;
+    }
     if (ready == 0 && left.count() == 0) return ChildOutcome::kStillRunning;
   }
 }

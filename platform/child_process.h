@@ -39,8 +39,8 @@ enum class ChildOutcome { kSucceeded, kFailed, kStillRunning };
 // WaitForChild for at most `patience`; a child still running then is left
 // as it is, for the caller to deal with.  Once a signal asks the program to
 // end, kFailed with the child left to finish on its own.  Without a process
-// descriptor for the child (an old kernel, no descriptor to spare) the wait
-// has no limit.
+// descriptor for the child (an old kernel, a container that forbids them, no
+// descriptor to spare) the child is asked after at short intervals instead.
 ChildOutcome WaitForChildWithin(pid_t child, std::chrono::milliseconds patience);
 
 enum class ChildChange { kEnded, kStopped, kContinued };

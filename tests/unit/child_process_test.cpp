@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <vector>
+
+#include "platform/posix_io.h"
+#include "support/child_run.h"
 
 namespace pawnloft::platform {
 namespace {
 
 using std::chrono::milliseconds;
+using testing_support::ChecksInChild;
 
 StartedChild Start(std::vector<std::string> arguments) {
   ChildStart start;
@@ -44,6 +52,32 @@ TEST(WaitForChildWithin, LeavesAChildStillRunningOnceThePatienceIsGone) {
   EXPECT_EQ(WaitForChildWithin(child.id, milliseconds(100)), ChildOutcome::kStillRunning);
   ::kill(child.id, SIGKILL);
   EXPECT_EQ(WaitForChildWithin(child.id, milliseconds(10'000)), ChildOutcome::kFailed);
+}
+
+// With every descriptor taken (or on a system without process descriptors)
+// the wait asks after the child instead, and still gives up on time.
+TEST(WaitForChildWithin, WithoutADescriptorToSpareStillTellsHowAChildEndedAndGivesUp) {
+  EXPECT_EQ(ChecksInChild([] {
+              const StartedChild succeeding = Start({"/bin/true"});
+              const StartedChild failing = Start({"/bin/false"});
+              const StartedChild running = Start({"/bin/sleep", "5"});
+              AwaitEnd(succeeding.id);
+              AwaitEnd(failing.id);
+              rlimit files{};
+              if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return false;
+              files.rlim_cur = 64;
+              if (::setrlimit(RLIMIT_NOFILE, &files) != 0) return false;
+              std::vector<UniqueFd> taken;
+              for (UniqueFd fd(::dup(0)); fd; fd = UniqueFd(::dup(0))) taken.push_back(std::move(fd));
+              if (errno != EMFILE) return false;
+              EXPECT_EQ(WaitForChildWithin(succeeding.id, milliseconds(0)), ChildOutcome::kSucceeded);
+              EXPECT_EQ(WaitForChildWithin(failing.id, milliseconds(0)), ChildOutcome::kFailed);
+              EXPECT_EQ(WaitForChildWithin(running.id, milliseconds(100)), ChildOutcome::kStillRunning);
+              ::kill(running.id, SIGKILL);
+              EXPECT_EQ(WaitForChildWithin(running.id, milliseconds(10'000)), ChildOutcome::kFailed);
+              return true;
+            }),
+            0);
 }
 
 }  // namespace
