@@ -261,7 +261,10 @@ std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target, unsig
       // than the owner keeps at least the group, so that those who share
       // the club can still save it.
       if (replacing) {
-        if (::fchown(fd.Get(), old->st_uid, old->st_gid) != 0) static_cast<void>(::fchown(fd.Get(), static_cast<uid_t>(-1), old->st_gid));
+        if (::fchown(fd.Get(), old->st_uid, old->st_gid) != 0 &&
+            ::fchown(fd.Get(), static_cast<uid_t>(-1), old->st_gid) != 0) {
+          // Saved all the same, as the user's own file.
+        }
         static_cast<void>(::fchmod(fd.Get(), old->st_mode & 07777));
       }
       return std::make_unique<ReplacementFile>(std::move(fd), std::move(temporary), target);
