@@ -31,6 +31,11 @@ int ReadListing(const std::string& directory, std::unordered_map<std::string, st
   }
 }
 
+bool EntryExists(const std::string& directory, const std::string& name) {
+  struct stat status {};
+  return ::lstat((directory + "/" + name).c_str(), &status) == 0;
+}
+
 }  // namespace
 
 std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& directory, std::string_view name,
@@ -42,8 +47,12 @@ std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& di
     return std::nullopt;
   }
   if (const Listing* kept = KeptListing(directory, status)) {
-    if (const std::string* found = Find(*kept, name)) return *found;
-    if (kept->settled) return std::nullopt;
+    const std::string* found = Find(*kept, name);
+    // Such a listing may also hold a name that has gone since (removed in
+    // the same tick of the directory's clock): that sends the lookup back
+    // to the directory.
+    if (found != nullptr && (kept->settled || EntryExists(directory, *found))) return *found;
+    if (found == nullptr && kept->settled) return std::nullopt;
   }
   int error = 0;
   const Listing* fresh = ReadAgain(directory, status, error);

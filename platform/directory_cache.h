@@ -34,8 +34,9 @@ class DirectoryCache {
     ino_t inode = 0;
     timespec modified{};
     // A directory changed shortly before it was read may change again
-    // without its time stamp moving on; a name missing from such a listing
-    // is looked for again on disk.
+    // without its time stamp moving on; a name missing from such a listing,
+    // or missing from the disk though the listing has it, is looked for
+    // again on disk.
     bool settled = false;
     std::unordered_map<std::string, std::string> byFoldedName;
   };

@@ -149,7 +149,13 @@ TEST_F(LocalFiles, AppendsToTheNextTwinWhenTheFirstHasGone) {
   dir.WriteFile("club/SMITH.DAT", "upper\r\n");
   dir.WriteFile("club/smith.dat", "lower\r\n");
   Write(files.OpenForAppend(At("club/Smith.dat")), "1\r\n");
+  // Removed within one tick of the directory's clock (tmpfs, an old kernel),
+  // so that the directory's time stamp stays as it was.
+  struct stat before {};
+  ASSERT_EQ(::stat((dir / "club").c_str(), &before), 0);
   std::filesystem::remove(dir / "club/SMITH.DAT");
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "club").c_str(), times, 0), 0);
   Write(files.OpenForAppend(At("club/Smith.dat")), "2\r\n");
   EXPECT_EQ(dir.Entries("club"), Names{"smith.dat"});
   EXPECT_EQ(dir.ReadFile("club/smith.dat"), "lower\r\n2\r\n");
@@ -437,7 +443,7 @@ TEST_F(LocalFiles, RefusesFilesTheUserMayNotUse) {
 // file that is not there (which the program might then make a twin of).
 TEST_F(LocalFiles, ADirectoryThatCannotBeListedFindsOnlyTheSpellingGiven) {
   dir.WriteFile("hidden/pawnloft.dat", "club");
-  ::chmod((dir / "hidden").c_str(), 0711);
+  ::chmod((dir / "hidden").c_str(), 0311);
   ::chmod(dir.Path().c_str(), 0755);
   const int exitCode = ExitCodeInChild([&] {
     if (!testing_support::LeaveRoot()) return 254;
