@@ -56,8 +56,8 @@ const std::string kRunAndReport =
 // $STOP_GATE until the test lets it through, and `fg` takes the program up
 // again.
 const std::string kStopAndContinue =
-    "set -m; \"$0\" \"$1\"; echo \"stopped: $?\"; "
-    "stty -a | grep -q ' icanon' && echo 'line editing on'; "
+    "set -m; \"$0\" \"$1\"; status=$?; "
+    "stty -a | grep -q ' icanon' && echo 'line editing on'; echo \"stopped: $status\"; "
     "read -r _ < \"$STOP_GATE\"; fg >/dev/null; echo \"ended: $?\"; exec sleep 3600";
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
