@@ -715,6 +715,68 @@ TEST_F(LocalFiles, ADescriptorOfTheProgramIsReachedThroughItsSystemLink) {
             error::kPathFileAccessError);
 }
 
+// Whoever runs the program, links of that user's own and of root's are
+// followed; only those of a third user are refused (group root or not).
+TEST_F(LocalFiles, LinksOfTheUserAndOfRootAreFollowedForAnyUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give links to several users";
+  constexpr uid_t kUser = 65534;  // whom the child becomes
+  constexpr uid_t kThirdUser = 65533;
+  dir.WriteFile("club/smith.dat", "game 1\r\n");
+  struct Link {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+  };
+  for (const Link& link : {Link{"club/own.dat", kUser, kUser}, Link{"club/root.dat", 0, 0},
+                           Link{"club/third.dat", kThirdUser, 0}}) {
+    std::filesystem::create_symlink("smith.dat", dir / link.name);
+    ASSERT_EQ(::lchown((dir / link.name).c_str(), link.owner, link.group), 0) << link.name;
+  }
+  ::chmod(dir.Path().c_str(), 0755);
+  ::chmod((dir / "club").c_str(), 0777);
+  ::chmod((dir / "club/smith.dat").c_str(), 0666);
+  const int exitCode = ExitCodeInChild([&] {
+    if (!testing_support::LeaveRoot() || ::geteuid() != kUser) return 254;
+    if (files.ReadFile(At("club/OWN.DAT")) != "game 1\r\n") return 1;
+    if (files.ReadFile(At("club/ROOT.DAT")) != "game 1\r\n") return 2;
+    if (ErrorNumberOf([&] { files.ReadFile(At("club/THIRD.DAT")); }) != error::kPermissionDenied) return 3;
+    Write(files.OpenForAppend(At("club/own.dat")), "game 2\r\n");
+    Write(files.OpenForAppend(At("club/root.dat")), "game 3\r\n");
+    return 0;
+  });
+  if (exitCode == 254) GTEST_SKIP() << "cannot leave root here";
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(dir.ReadFile("club/smith.dat"), "game 1\r\ngame 2\r\ngame 3\r\n");
+}
+
+// A file opened once and then put back as another user's link is not read
+// or appended to through it, nor is another user's link beside it reached
+// through the directory already found.
+TEST_F(LocalFiles, ALinkOfAnotherUserInPlaceOfAFileOpenedBeforeIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  constexpr uid_t kOtherUser = 65534;
+  dir.WriteFile("elsewhere/keys", "secret\n");
+  dir.WriteFile("club/smith.dat", "game 1\r\n");
+  EXPECT_EQ(files.ReadFile(At("CLUB/SMITH.DAT")), "game 1\r\n");
+  Write(files.OpenForAppend(At("CLUB/SMITH.DAT")), "game 2\r\n");
+  const auto foreignLink = [&](const char* name) {
+    std::filesystem::remove(dir / name);
+    std::filesystem::create_symlink("../elsewhere/keys", dir / name);
+    ASSERT_EQ(::lchown((dir / name).c_str(), kOtherUser, kOtherUser), 0) << name;
+  };
+  foreignLink("club/smith.dat");
+  foreignLink("club/jones.dat");
+  const std::function<void()> steps[] = {
+      [&] { files.ReadFile(At("CLUB/SMITH.DAT")); },
+      [&] { Write(files.OpenForAppend(At("CLUB/SMITH.DAT")), "game 3\r\n"); },
+      [&] { files.ReadFile(At("CLUB/jones.dat")); },
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    EXPECT_EQ(ErrorNumberOf(steps[i]), error::kPermissionDenied) << "step " << i + 1;
+  }
+  EXPECT_EQ(dir.ReadFile("elsewhere/keys"), "secret\n");
+}
+
 // A club file kept elsewhere and linked into the data directory is saved
 // where it lies; the links stay links, and no temporary file is left.
 TEST_F(LocalFiles, AReplacementThroughALinkSavesTheFileItLeadsTo) {
