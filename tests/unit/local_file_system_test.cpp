@@ -19,6 +19,7 @@
 #include "platform/terminal_signals.h"
 #include "support/child_run.h"
 #include "support/failures.h"
+#include "support/file_status_hook.h"
 #include "support/temporary_directory.h"
 
 namespace pawnloft::platform {
@@ -27,6 +28,7 @@ namespace {
 using testing_support::ChecksInChild;
 using testing_support::ErrorNumberOf;
 using testing_support::ExitCodeInChild;
+using testing_support::FileStatusHook;
 using testing_support::FullDevice;
 using testing_support::LiftFileSizeLimit;
 using testing_support::LimitFileSize;
@@ -775,6 +777,90 @@ TEST_F(LocalFiles, ALinkOfAnotherUserInPlaceOfAFileOpenedBeforeIsNotFollowed) {
     EXPECT_EQ(ErrorNumberOf(steps[i]), error::kPermissionDenied) << "step " << i + 1;
   }
   EXPECT_EQ(dir.ReadFile("elsewhere/keys"), "secret\n");
+}
+
+// Another user's link put in place of the club file, or of an older backup
+// copy, after the links were looked at is refused: the save would give the
+// club file the owner and mode of the file the link leads to, and the copy
+// would take the link for its own source and pass over it.  The link stays
+// as put, and nothing is left beside it.
+TEST_F(LocalFiles, ALinkPutInPlaceOfTheFileJustBeforeItIsWrittenIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  constexpr uid_t kOtherUser = 65534;
+  struct Case {
+    const char* what;
+    const char* swapped;  // the file a link takes the place of
+    const char* leadsTo;
+    std::function<void(const TemporaryDirectory&)> step;
+    Names left;  // in the swapped file's directory
+  };
+  const Case cases[] = {
+      {"a save", "club/pawnloft.dat", "../elsewhere/keys",
+       [&](const TemporaryDirectory& d) { Write(files.OpenReplacement(d / "club/pawnloft.dat"), "new club"); },
+       {"pawnloft.dat", "smith.dat"}},
+      {"a backup copy", "backup/smith.dat", "../club/smith.dat",
+       [&](const TemporaryDirectory& d) { files.CopyFile(d / "club/smith.dat", d / "backup/smith.dat"); },
+       {"smith.dat"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TemporaryDirectory d;
+    d.WriteFile("elsewhere/keys", "secret\n");
+    ASSERT_EQ(::chown((d / "elsewhere/keys").c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(::chmod((d / "elsewhere/keys").c_str(), 0600), 0);
+    d.WriteFile("club/pawnloft.dat", "old club");
+    d.WriteFile("club/smith.dat", "game 1\r\n");
+    d.WriteFile("backup/smith.dat", "old copy");
+    const std::string swapped = d / c.swapped;
+    const FileStatusHook swap(swapped, [&] {
+      std::filesystem::remove(swapped);
+      std::filesystem::create_symlink(c.leadsTo, swapped);
+      EXPECT_EQ(::lchown(swapped.c_str(), kOtherUser, kOtherUser), 0);
+    });
+    EXPECT_EQ(ErrorNumberOf([&] { c.step(d); }), error::kPermissionDenied);
+    ASSERT_TRUE(swap.Ran());
+    EXPECT_TRUE(std::filesystem::is_symlink(swapped));
+    EXPECT_EQ(d.ReadFile("elsewhere/keys"), "secret\n");
+    EXPECT_EQ(d.ReadFile("club/smith.dat"), "game 1\r\n");
+    EXPECT_EQ(d.Entries(std::filesystem::path(c.swapped).parent_path().string()), c.left);
+  }
+}
+
+// A device or FIFO named as a backup target that another file or link takes
+// the place of once it was looked at is refused, and what took its place is
+// neither written over nor followed.
+TEST_F(LocalFiles, ABackupTargetSwappedAfterItWasLookedAtIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> put;
+  };
+  const Case cases[] = {
+      {"a file", [&](const std::string&) { dir.WriteFile("backup/smith.dat", "another file"); }},
+      {"a link", [&](const std::string& target) { std::filesystem::create_symlink("../elsewhere/notes", target); }},
+  };
+  dir.WriteFile("club/smith.dat", "game 1\r\n");
+  dir.WriteFile("elsewhere/notes", "notes\n");
+  std::filesystem::create_directory(dir / "backup");
+  const std::string target = dir / "backup/smith.dat";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(target);
+    ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+    // Read, so that the FIFO itself would take the copy.
+    const UniqueFd reader(::open(target.c_str(), O_RDONLY | O_NONBLOCK));
+    ASSERT_TRUE(reader);
+    const FileStatusHook swap(target, {}, [&] {
+      std::filesystem::remove(target);
+      c.put(target);
+    });
+    EXPECT_EQ(ErrorNumberOf([&] { files.CopyFile(At("club/smith.dat"), At("backup/smith.dat")); }),
+              error::kPermissionDenied);
+    ASSERT_TRUE(swap.Ran());
+    EXPECT_EQ(dir.ReadFile("elsewhere/notes"), "notes\n");
+    if (!std::filesystem::is_symlink(target)) {
+      EXPECT_EQ(dir.ReadFile("backup/smith.dat"), "another file");
+    }
+  }
 }
 
 // A club file kept elsewhere and linked into the data directory is saved

@@ -1,0 +1,56 @@
+#include "support/file_status_hook.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace pawnloft::testing_support {
+namespace {
+
+FileStatusHook* placed = nullptr;
+
+}  // namespace
+
+struct FileStatusHookCall {
+  // The hook for `path`, taken away so that its steps (which may look at
+  // files themselves) run once; or none.
+  static FileStatusHook* Take(const char* path) {
+    FileStatusHook* hook = placed;
+    if (hook == nullptr || hook->ran_ || path == nullptr || hook->path_ != path) return nullptr;
+    hook->ran_ = true;
+    return hook;
+  }
+  // The step leaves errno as the lstat around it set it.
+  static void Run(const std::function<void()>& step) {
+    if (!step) return;
+    const int savedErrno = errno;
+    step();
+    errno = savedErrno;
+  }
+  static void Before(FileStatusHook& hook) { Run(hook.before_); }
+  static void After(FileStatusHook& hook) { Run(hook.after_); }
+};
+
+FileStatusHook::FileStatusHook(std::string path, std::function<void()> before, std::function<void()> after)
+    : path_(std::move(path)), before_(std::move(before)), after_(std::move(after)) {
+  placed = this;
+}
+
+FileStatusHook::~FileStatusHook() {
+  if (placed == this) placed = nullptr;
+}
+
+}  // namespace pawnloft::testing_support
+
+extern "C" int lstat(const char* path, struct stat* status) noexcept {
+  using LstatFunction = int (*)(const char*, struct stat*);
+  static const auto next = reinterpret_cast<LstatFunction>(::dlsym(RTLD_NEXT, "lstat"));
+  using pawnloft::testing_support::FileStatusHookCall;
+  pawnloft::testing_support::FileStatusHook* hook = FileStatusHookCall::Take(path);
+  if (hook != nullptr) FileStatusHookCall::Before(*hook);
+  const int result = next(path, status);
+  if (hook != nullptr) FileStatusHookCall::After(*hook);
+  return result;
+}
