@@ -511,10 +511,39 @@ TEST_F(LocalFiles, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
          ErrorNumberOf([&] { file->Write(line); });
          file->Write("game 2\r\n");
        }},
+      {"closing after the failure",
+       [&] {
+         auto file = files.OpenForAppend(At("smith.dat"));
+         ErrorNumberOf([&] { file->Write(line); });
+         file->Close();
+       }},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ErrorUnderFileSizeLimit(100, c.step), error::kDiskFull) << c.what;
     EXPECT_EQ(dir.ReadFile("smith.dat"), "game 1\r\n") << c.what;
+  }
+}
+
+// A file closed takes no more: a write after Close is refused and the file
+// stays as it was written.
+TEST_F(LocalFiles, AClosedFileTakesNoMoreWrites) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<OutputFile>()> open;
+  };
+  const Case cases[] = {
+      {"an append", [&] { return std::unique_ptr<OutputFile>(files.OpenForAppend(At("smith.dat"))); }},
+      {"a replacement", [&] { return files.OpenReplacement(At("smith.dat")); }},
+  };
+  for (const Case& c : cases) {
+    dir.WriteFile("smith.dat", "");
+    const std::unique_ptr<OutputFile> file = c.open();
+    file->Write("game 1\r\n");
+    file->Close();
+    EXPECT_EQ(ErrorNumberOf([&] { file->Write("game 2\r\n"); }), error::kBadFileNameOrNumber) << c.what;
+    file->Close();
+    EXPECT_EQ(dir.ReadFile("smith.dat"), "game 1\r\n") << c.what;
+    EXPECT_EQ(dir.Entries(), Names{"smith.dat"}) << c.what;
   }
 }
 
