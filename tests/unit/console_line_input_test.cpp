@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"Rookx\bs\r", "Rooks"}, AnswerCase{"Wrong\x1b" "Right\r", "Right"},
                     // Refused answers are asked again until one item is given.
                     AnswerCase{"A,B\rAB\r", "AB"}, AnswerCase{",\r\"x\",y\rz\r", "z"},
-                    AnswerCase{"\"Kings\" Chess Club\r\"Kings\"  \r", "Kings"}));
+                    AnswerCase{"\"Kings\" Chess Club\r\"Kings\"  \r", "Kings"},
+                    AnswerCase{"\"Rook\"s\rRooks\r", "Rooks"}));
 
 TEST(ConsoleLineInput, PrintsThePromptAsItIsAndTheAnswerBehindIt) {
   ToolkitBench bench;
