@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/os_errors.h"
 #include "platform/path_resolver.h"
@@ -76,6 +78,25 @@ std::optional<LinkEnd> EndOfLinks(const std::string& path) {
   return std::nullopt;
 }
 
+// Whether the system link `name` leads to a descriptor that the program
+// opened itself: every open of its own closes on exec, unlike the
+// descriptors it was started with.  A listing written into one of its own
+// pipes would block the program or be read as its own signal.
+bool IsOwnDescriptor(const std::string& name) {
+  const std::unique_ptr<char, decltype(&std::free)> directory(::realpath(ParentOf(name).c_str(), nullptr), &std::free);
+  if (!directory) return false;
+  // The program has one thread, whose descriptors are the process's.
+  const std::string process = "/proc/" + std::to_string(::getpid());
+  const std::string_view in = directory.get();
+  if (in != process + "/fd" && in != process + "/task/" + std::to_string(::getpid()) + "/fd") return false;
+  const std::string number = name.substr(name.rfind('/') + 1);
+  int fd = -1;
+  const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), fd);
+  if (failure != std::errc() || end != number.data() + number.size()) return false;
+  const int flags = ::fcntl(fd, F_GETFD);
+  return flags >= 0 && (flags & FD_CLOEXEC) != 0;
+}
+
 // The path with every symbolic link on it followed; failure 76 when that
 // leads into a directory that is not there.
 std::string RealPath(const std::string& path) {
@@ -101,7 +122,12 @@ int OpenBehindTrustedLinks(const std::string& path, int flags, unsigned mode) {
   // again, so that a link put in the place of one looked at is not followed.
   const std::optional<LinkEnd> end = EndOfLinks(path);
   if (!end) return -1;
-  return end->systemLink ? OpenPath(end->name, flags, mode) : OpenNonLink(end->name, flags, mode);
+  if (!end->systemLink) return OpenNonLink(end->name, flags, mode);
+  if (IsOwnDescriptor(end->name)) {
+    errno = EBADF;
+    return -1;
+  }
+  return OpenPath(end->name, flags, mode);
 }
 
 std::string FileBehindLinks(const std::string& path) {

@@ -744,6 +744,19 @@ TEST_F(LocalFiles, ADescriptorOfTheProgramIsReachedThroughItsSystemLink) {
   EXPECT_STREQ(received, "listing through a link");
   EXPECT_EQ(ErrorNumberOf([&] { files.ReadFile("/dev/fd/" + std::to_string(reader.Get())); }),
             error::kPathFileAccessError);
+
+  // The program's own pipes (opened, as all its files, to close on exec) are
+  // no place for a listing: one nobody drains would hold the program up.
+  int ownEnds[2];
+  ASSERT_EQ(::pipe2(ownEnds, O_CLOEXEC), 0);
+  const UniqueFd ownReader(ownEnds[0]);
+  const UniqueFd ownWriter(ownEnds[1]);
+  for (const std::string& own : {"/dev/fd/" + std::to_string(ownReader.Get()),
+                                 "/proc/self/fd/" + std::to_string(ownWriter.Get())}) {
+    EXPECT_EQ(ErrorNumberOf([&] { files.OpenForOutput(own); }), error::kBadFileNameOrNumber) << own;
+  }
+  pollfd waiting = {ownReader.Get(), POLLIN, 0};
+  EXPECT_EQ(::poll(&waiting, 1, 0), 0);
 }
 
 // Whoever runs the program, links of that user's own and of root's are
