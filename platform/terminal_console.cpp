@@ -98,7 +98,9 @@ TerminalSize TerminalConsole::Size() const {
 void TerminalConsole::AnswerSignals() {
   SignalNotes notes = signals_->Take();
   if (notes.stop || notes.endSignal != 0) LeaveCursorAtTheBottom();
-  if (notes.stop) {
+  // A Ctrl+Z not yet answered when the program was also asked to end (both
+  // typed while it waited for a print job) gives way to the end.
+  if (notes.stop && notes.endSignal == 0) {
     GiveBack();
     TerminalSignals::StopHere();
     // Continued: the terminal may have been changed meanwhile.

@@ -919,11 +919,13 @@ TEST_F(Terminal, AnEndingSignalDuringAPrintEndsTheProgramAndTheJobPrintsOn) {
     std::string what;
     int signal;
     bool toTheGroup;  // as the terminal sends it, or to the program alone
+    bool stoppedFirst = false;  // a Ctrl+Z came before it, still unanswered
   };
   const Case cases[] = {
       {"Ctrl+C", SIGINT, true},
       {"a hang-up of the terminal", SIGHUP, true},
       {"SIGTERM", SIGTERM, false},
+      {"Ctrl+Z, then Ctrl+C", SIGINT, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -933,6 +935,9 @@ TEST_F(Terminal, AnEndingSignalDuringAPrintEndsTheProgramAndTheJobPrintsOn) {
     ASSERT_TRUE(PrintTheRosterOfMemberOne()) << session_->Dump();
     const int group = ProgramGroup();
     ASSERT_GT(group, 1);
+    if (c.stoppedFirst) {
+      ASSERT_EQ(kill(-group, SIGTSTP), 0);
+    }
     ASSERT_EQ(kill(c.toTheGroup ? -group : group, c.signal), 0);
     EXPECT_EQ(AwaitExitStatus(), 128 + c.signal) << session_->Dump();
     ExpectTerminalGivenBack();
