@@ -1,5 +1,6 @@
 #include "platform/links.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -78,23 +79,48 @@ std::optional<LinkEnd> EndOfLinks(const std::string& path) {
   return std::nullopt;
 }
 
-// Whether the system link `name` leads to a descriptor that the program
-// opened itself: every open of its own closes on exec, unlike the
+// Whether `file` is open on a descriptor, other than `besides`, that the
+// program opened itself: every open of its own closes on exec, unlike the
 // descriptors it was started with.  A listing written into one of its own
 // pipes would block the program or be read as its own signal.
-bool IsOwnDescriptor(const std::string& name) {
-  const std::unique_ptr<char, decltype(&std::free)> directory(::realpath(ParentOf(name).c_str(), nullptr), &std::free);
-  if (!directory) return false;
-  // The program has one thread, whose descriptors are the process's.
-  const std::string process = "/proc/" + std::to_string(::getpid());
-  const std::string_view in = directory.get();
-  if (in != process + "/fd" && in != process + "/task/" + std::to_string(::getpid()) + "/fd") return false;
-  const std::string number = name.substr(name.rfind('/') + 1);
-  int fd = -1;
-  const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), fd);
-  if (failure != std::errc() || end != number.data() + number.size()) return false;
-  const int flags = ::fcntl(fd, F_GETFD);
-  return flags >= 0 && (flags & FD_CLOEXEC) != 0;
+bool IsOwnDescriptor(const struct stat& file, int besides) {
+  const DirectoryStream descriptors("/proc/self/fd");
+  if (!descriptors) return false;
+  while (const dirent* entry = ::readdir(descriptors.Get())) {
+    const std::string_view number = entry->d_name;
+    int fd = -1;
+    const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), fd);
+    if (failure != std::errc() || end != number.data() + number.size()) continue;
+    if (fd == besides || fd == ::dirfd(descriptors.Get())) continue;
+    const int flags = ::fcntl(fd, F_GETFD);
+    struct stat status {};
+    if (flags >= 0 && (flags & FD_CLOEXEC) != 0 && ::fstat(fd, &status) == 0 && SameFile(status, file)) return true;
+  }
+  return false;
+}
+
+// open(2) through the system link `name`; -1 with errno EBADF when it leads
+// to one of the program's own descriptors.
+int OpenSystemLink(const std::string& name, int flags, unsigned mode) {
+  // Looked at without opening it as asked, which might already cut it short.
+  const UniqueFd target(OpenPath(name, O_PATH));
+  struct stat status {};
+  if (!target || ::fstat(target.Get(), &status) != 0) return -1;
+  if (IsOwnDescriptor(status, target.Get())) {
+    errno = EBADF;
+    return -1;
+  }
+  return OpenPath(name, flags, mode);
+}
+
+// The file a system link leads to, for a file that a name spells, or the
+// link itself for what none does (a pipe: "pipe:[1234]").
+std::string SystemLinkTarget(const std::string& name) {
+  std::string leadsTo(PATH_MAX, '\0');
+  const ssize_t length = ::readlink(name.c_str(), leadsTo.data(), leadsTo.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= leadsTo.size() || leadsTo.front() != '/') return name;
+  leadsTo.resize(static_cast<std::size_t>(length));
+  return leadsTo;
 }
 
 // The path with every symbolic link on it followed; failure 76 when that
@@ -122,17 +148,13 @@ int OpenBehindTrustedLinks(const std::string& path, int flags, unsigned mode) {
   // again, so that a link put in the place of one looked at is not followed.
   const std::optional<LinkEnd> end = EndOfLinks(path);
   if (!end) return -1;
-  if (!end->systemLink) return OpenNonLink(end->name, flags, mode);
-  if (IsOwnDescriptor(end->name)) {
-    errno = EBADF;
-    return -1;
-  }
-  return OpenPath(end->name, flags, mode);
+  return end->systemLink ? OpenSystemLink(end->name, flags, mode) : OpenNonLink(end->name, flags, mode);
 }
 
 std::string FileBehindLinks(const std::string& path) {
   const std::optional<LinkEnd> end = EndOfLinks(path);
   if (!end) FailFile(errno);
+  if (end->systemLink) return SystemLinkTarget(end->name);
   if (end->name == path) return path;
   const std::string directory = RealPath(ParentOf(end->name));
   return (directory == "/" ? "" : directory) + end->name.substr(end->name.rfind('/'));

@@ -13,7 +13,8 @@
 namespace pawnloft::platform {
 
 // open(2) of the system path `path`, through the links at its end only as
-// far as they may be followed; -1 with errno EACCES at a link that may not.
+// far as they may be followed; -1 with errno EACCES at a link that may not,
+// and EBADF at the system's link to a descriptor the program opened itself.
 int OpenBehindTrustedLinks(const std::string& path, int flags, unsigned mode = 0);
 
 // open(2) of `name`, a name already found behind the links, refusing a link
@@ -25,7 +26,9 @@ int OpenNonLink(const std::string& name, int flags, unsigned mode = 0);
 // the links lead and the links keep leading to it.  A link into a directory
 // that is not there (a folder not mounted) is failure 76, rather than a file
 // made in the link's place, which would part the data from where the link
-// keeps it; a link that may not be followed is failure 70.
+// keeps it; a link that may not be followed is failure 70.  The system's
+// link to a descriptor (/dev/fd/3) gives the file the descriptor has open,
+// or the link itself for one that no name spells (a pipe).
 std::string FileBehindLinks(const std::string& path);
 
 // The status of `name`, a name already found behind the links, without

@@ -1,12 +1,15 @@
 // The choice of where a listing goes.
 #include "reports/device.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 #include "core/keys.h"
+#include "platform/posix_io.h"
 #include "reports/statistics.h"
 #include "support/report_lines.h"
 #include "support/scenario.h"
@@ -128,13 +131,15 @@ TEST(SelectDevice, AReportFileInAMissingDirectoryIsABadPathBeforeAnythingIsWritt
 }
 
 // A listing never replaces the club file or a history: a ".DAT" name is
-// refused, as is a name whose link leads to one, and a name that ends in a
+// refused, as is a name whose link leads to one (also the system's link to a
+// descriptor the program was started with), and a name that ends in a
 // separator names a directory, not the file before it.
 TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
   struct Case {
     const char* name;
     const char* message;
-    const char* linkTo = nullptr;  // the name is a link to this
+    const char* linkTo = nullptr;        // the name is a link to this
+    const char* descriptorOn = nullptr;  // or names a descriptor open on this
   };
   const Case cases[] = {
       {"club/PAWNLOFT.DAT", "Bad File name. Press any key to continue "},
@@ -145,6 +150,7 @@ TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
       {"report.prt/", "Bad path Press any key to continue "},
       {"report.txt", "Bad File name. Press any key to continue ", "club/PAWNLOFT.DAT"},
       {"REPORT.TXT", "Bad File name. Press any key to continue ", "club/adams.dat"},
+      {"/dev/fd/", "Bad File name. Press any key to continue ", nullptr, "club/PAWNLOFT.DAT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,8 +162,15 @@ TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
       std::filesystem::create_symlink(c.linkTo, s.Root() / "report.txt");
       files.insert("report.txt");
     }
+    std::string name = c.name;
+    platform::UniqueFd held;
+    if (c.descriptorOn != nullptr) {
+      held = platform::UniqueFd(::open((s.Root() / c.descriptorOn).c_str(), O_RDONLY));
+      ASSERT_TRUE(held);
+      name += std::to_string(held.Get());
+    }
     const std::string club = s.ReadFile("club/PAWNLOFT.DAT");
-    s.Enter().Type("D").Type("C").Type("F").Type(c.name).Enter().Type("x");
+    s.Enter().Type("D").Type("C").Type("F").Type(name).Enter().Type("x");
     s.Run();
     const std::string message = c.message;
     EXPECT_EQ(RowText(s.FrameAtKey(s.KeyRequests() - 1), 24, 2, 1 + static_cast<int>(message.size())), message);

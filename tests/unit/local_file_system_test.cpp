@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -757,6 +759,20 @@ TEST_F(LocalFiles, ADescriptorOfTheProgramIsReachedThroughItsSystemLink) {
   }
   pollfd waiting = {ownReader.Get(), POLLIN, 0};
   EXPECT_EQ(::poll(&waiting, 1, 0), 0);
+
+  // However they are reached: through another mount of the process file
+  // system, whose paths are not /proc's (nor are its numbers, in another
+  // process namespace).
+  const int throughAnotherMount = ChecksInChild([&] {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    std::filesystem::create_directory(dir / "proc");
+    if (::mount("proc", (dir / "proc").c_str(), "proc", 0, nullptr) != 0) return false;
+    const std::string own = At("proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(ownWriter.Get()));
+    EXPECT_EQ(ErrorNumberOf([&] { files.OpenForOutput(own); }), error::kBadFileNameOrNumber);
+    return true;
+  });
+  if (throughAnotherMount == testing_support::kCannotRunHere) GTEST_SKIP() << "cannot mount the process file system";
+  EXPECT_EQ(throughAnotherMount, 0);
 }
 
 // Whoever runs the program, links of that user's own and of root's are
