@@ -131,6 +131,16 @@ std::string RealPath(const std::string& path) {
   return resolved.get();
 }
 
+// FileBehindLinks, or NameOfFileBehindLinks with `descriptorsByTheirFile`.
+std::string BehindLinks(const std::string& path, bool descriptorsByTheirFile) {
+  const std::optional<LinkEnd> end = EndOfLinks(path);
+  if (!end) FailFile(errno);
+  if (end->systemLink && descriptorsByTheirFile) return SystemLinkTarget(end->name);
+  if (end->name == path) return path;
+  const std::string directory = RealPath(ParentOf(end->name));
+  return (directory == "/" ? "" : directory) + end->name.substr(end->name.rfind('/'));
+}
+
 }  // namespace
 
 int OpenNonLink(const std::string& name, int flags, unsigned mode) {
@@ -151,14 +161,9 @@ int OpenBehindTrustedLinks(const std::string& path, int flags, unsigned mode) {
   return end->systemLink ? OpenSystemLink(end->name, flags, mode) : OpenNonLink(end->name, flags, mode);
 }
 
-std::string FileBehindLinks(const std::string& path) {
-  const std::optional<LinkEnd> end = EndOfLinks(path);
-  if (!end) FailFile(errno);
-  if (end->systemLink) return SystemLinkTarget(end->name);
-  if (end->name == path) return path;
-  const std::string directory = RealPath(ParentOf(end->name));
-  return (directory == "/" ? "" : directory) + end->name.substr(end->name.rfind('/'));
-}
+std::string FileBehindLinks(const std::string& path) { return BehindLinks(path, false); }
+
+std::string NameOfFileBehindLinks(const std::string& path) { return BehindLinks(path, true); }
 
 std::optional<struct stat> StatusOfNonLink(const std::string& name) {
   struct stat status {};

@@ -27,9 +27,14 @@ int OpenNonLink(const std::string& name, int flags, unsigned mode = 0);
 // that is not there (a folder not mounted) is failure 76, rather than a file
 // made in the link's place, which would part the data from where the link
 // keeps it; a link that may not be followed is failure 70.  The system's
-// link to a descriptor (/dev/fd/3) gives the file the descriptor has open,
-// or the link itself for one that no name spells (a pipe).
+// link to a descriptor (/dev/fd/3) is itself the end: no file can be made
+// in its place.
 std::string FileBehindLinks(const std::string& path);
+
+// FileBehindLinks, but the system's link to a descriptor gives the name of
+// the file the descriptor has open (the link itself for a pipe, which no name
+// spells): the name that tells what that file is.
+std::string NameOfFileBehindLinks(const std::string& path);
 
 // The status of `name`, a name already found behind the links, without
 // following a link: nothing when there is no such file, failure 70 for a

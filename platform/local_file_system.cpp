@@ -170,7 +170,7 @@ std::string_view LocalFileSystem::LineEndToWrite(const UniqueFd& fd, const std::
 void LocalFileSystem::FilesMayHaveChanged() { appendedTo_.clear(); }
 
 std::string LocalFileSystem::NameBehindLinks(const std::string& path) {
-  return FileBehindLinks(paths_.File(path));
+  return NameOfFileBehindLinks(paths_.File(path));
 }
 
 std::unique_ptr<OutputFile> LocalFileSystem::OpenReplacement(const std::string& path) {

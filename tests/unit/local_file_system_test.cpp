@@ -747,6 +747,20 @@ TEST_F(LocalFiles, ADescriptorOfTheProgramIsReachedThroughItsSystemLink) {
   EXPECT_EQ(ErrorNumberOf([&] { files.ReadFile("/dev/fd/" + std::to_string(reader.Get())); }),
             error::kPathFileAccessError);
 
+  // Such a link tells what file the descriptor holds, for the refusal of
+  // data file names; but no file is made in its place, which would leave
+  // the descriptor on the old one.
+  dir.WriteFile("held.dat", "club");
+  const UniqueFd held(::open((dir / "held.dat").c_str(), O_RDONLY));
+  const std::string heldName = "/dev/fd/" + std::to_string(held.Get());
+  std::filesystem::create_symlink(heldName, dir / "linked.dat");
+  const std::string heldFile = std::filesystem::canonical(dir / "held.dat");
+  EXPECT_EQ(files.NameBehindLinks(heldName), heldFile);
+  EXPECT_EQ(files.NameBehindLinks(At("linked.dat")), heldFile);
+  EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenReplacement(At("linked.dat")), "new club"); }),
+            error::kPermissionDenied);
+  EXPECT_EQ(dir.ReadFile("held.dat"), "club");
+
   // The program's own pipes (opened, as all its files, to close on exec) are
   // no place for a listing: one nobody drains would hold the program up.
   int ownEnds[2];
