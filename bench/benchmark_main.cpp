@@ -15,11 +15,21 @@ namespace {
 
 constexpr int kTitleWidth = 32;
 
+// Google Benchmark 1.8 replaced a run's error_occurred flag with skipped.
+template <typename RunType>
+bool Failed(const RunType& run) {
+  if constexpr (requires { run.skipped; }) {
+    return run.skipped != decltype(run.skipped){};
+  } else {
+    return run.error_occurred;
+  }
+}
+
 class ComparingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.error_occurred || run.iterations == 0) continue;
+      if (Failed(run) || run.iterations == 0) continue;
       // With repetitions the median stands for the benchmark.
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type == Run::RT_Iteration || median) {
