@@ -26,6 +26,16 @@
 #include "support/screen_text.h"
 #include "support/temporary_directory.h"
 
+// Whether the build checks memory: gcc says so with __SANITIZE_ADDRESS__,
+// clang only through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define PAWNLOFT_CHECKING_MEMORY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PAWNLOFT_CHECKING_MEMORY 1
+#endif
+#endif
+
 namespace pawnloft::testing_support {
 namespace {
 
@@ -342,7 +352,7 @@ bool LeaveOneDescriptorSpare() {
 // before "Okay" as for the posting: with a single descriptor to spare, their
 // game goes in.
 TEST(TooManyFiles, PlayersSharingAHistoryFileNeedOneOpenFile) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef PAWNLOFT_CHECKING_MEMORY
   GTEST_SKIP() << "the sanitizers open descriptors of their own to check memory";
 #endif
   Scenario s;
@@ -365,7 +375,7 @@ TEST(TooManyFiles, PlayersSharingAHistoryFileNeedOneOpenFile) {
 // rows inside the window, and nothing of it is counted or written, not even
 // an empty history.
 TEST(TooManyFiles, AGameWhoseHistoriesCannotBothBeOpenIsRefused) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef PAWNLOFT_CHECKING_MEMORY
   GTEST_SKIP() << "the sanitizers open descriptors of their own to check memory";
 #endif
   Scenario s;
