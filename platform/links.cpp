@@ -1,19 +1,16 @@
 #include "platform/links.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string_view>
 
+#include "platform/descriptor_links.h"
 #include "platform/os_errors.h"
 #include "platform/path_resolver.h"
 #include "platform/posix_io.h"
@@ -22,15 +19,6 @@ namespace pawnloft::platform {
 namespace {
 
 bool MayBeFollowed(const struct stat& link) { return link.st_uid == ::geteuid() || link.st_uid == 0; }
-
-// The links under /proc/self/fd (and /dev/fd, which leads there) are made by
-// the system and lead to what a descriptor has open, a pipe even, which no
-// name spells: they can only be followed by the open itself.
-bool IsSystemLink(const UniqueFd& link) {
-  constexpr long kProcFileSystem = 0x9fa0;
-  struct statfs fileSystem {};
-  return ::fstatfs(link.Get(), &fileSystem) == 0 && fileSystem.f_type == kProcFileSystem;
-}
 
 // What the link open on `link` (by O_PATH), found at `path`, leads to,
 // relative to the link's own directory; nothing, with errno set, when it
@@ -49,10 +37,11 @@ std::optional<std::string> LinkTarget(const UniqueFd& link, const std::string& p
 }
 
 // Where the links at the end of a name lead: the first name that is no link
-// (or not there), or a system link, which the open follows.
+// (or not there), or the system's link to a descriptor, which the open
+// follows.
 struct LinkEnd {
   std::string name;
-  bool systemLink = false;
+  bool descriptorLink = false;
 };
 
 // The end of the links at the end of `path`; nothing, with errno set, at a
@@ -70,57 +59,13 @@ std::optional<LinkEnd> EndOfLinks(const std::string& path) {
       errno = EACCES;
       return std::nullopt;
     }
-    if (IsSystemLink(entry)) return LinkEnd{name, true};
+    if (IsDescriptorLink(entry)) return LinkEnd{name, true};
     std::optional<std::string> target = LinkTarget(entry, name);
     if (!target) return std::nullopt;
     name = std::move(*target);
   }
   errno = ELOOP;
   return std::nullopt;
-}
-
-// Whether `file` is open on a descriptor, other than `besides`, that the
-// program opened itself: every open of its own closes on exec, unlike the
-// descriptors it was started with.  A listing written into one of its own
-// pipes would block the program or be read as its own signal.
-bool IsOwnDescriptor(const struct stat& file, int besides) {
-  const DirectoryStream descriptors("/proc/self/fd");
-  if (!descriptors) return false;
-  while (const dirent* entry = ::readdir(descriptors.Get())) {
-    const std::string_view number = entry->d_name;
-    int fd = -1;
-    const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), fd);
-    if (failure != std::errc() || end != number.data() + number.size()) continue;
-    if (fd == besides || fd == ::dirfd(descriptors.Get())) continue;
-    const int flags = ::fcntl(fd, F_GETFD);
-    struct stat status {};
-    if (flags >= 0 && (flags & FD_CLOEXEC) != 0 && ::fstat(fd, &status) == 0 && SameFile(status, file)) return true;
-  }
-  return false;
-}
-
-// open(2) through the system link `name`; -1 with errno EBADF when it leads
-// to one of the program's own descriptors.
-int OpenSystemLink(const std::string& name, int flags, unsigned mode) {
-  // Looked at without opening it as asked, which might already cut it short.
-  const UniqueFd target(OpenPath(name, O_PATH));
-  struct stat status {};
-  if (!target || ::fstat(target.Get(), &status) != 0) return -1;
-  if (IsOwnDescriptor(status, target.Get())) {
-    errno = EBADF;
-    return -1;
-  }
-  return OpenPath(name, flags, mode);
-}
-
-// The file a system link leads to, for a file that a name spells, or the
-// link itself for what none does (a pipe: "pipe:[1234]").
-std::string SystemLinkTarget(const std::string& name) {
-  std::string leadsTo(PATH_MAX, '\0');
-  const ssize_t length = ::readlink(name.c_str(), leadsTo.data(), leadsTo.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= leadsTo.size() || leadsTo.front() != '/') return name;
-  leadsTo.resize(static_cast<std::size_t>(length));
-  return leadsTo;
 }
 
 // The path with every symbolic link on it followed; failure 76 when that
@@ -135,7 +80,7 @@ std::string RealPath(const std::string& path) {
 std::string BehindLinks(const std::string& path, bool descriptorsByTheirFile) {
   const std::optional<LinkEnd> end = EndOfLinks(path);
   if (!end) FailFile(errno);
-  if (end->systemLink && descriptorsByTheirFile) return SystemLinkTarget(end->name);
+  if (end->descriptorLink && descriptorsByTheirFile) return DescriptorLinkTarget(end->name);
   if (end->name == path) return path;
   const std::string directory = RealPath(ParentOf(end->name));
   return (directory == "/" ? "" : directory) + end->name.substr(end->name.rfind('/'));
@@ -158,7 +103,7 @@ int OpenBehindTrustedLinks(const std::string& path, int flags, unsigned mode) {
   // again, so that a link put in the place of one looked at is not followed.
   const std::optional<LinkEnd> end = EndOfLinks(path);
   if (!end) return -1;
-  return end->systemLink ? OpenSystemLink(end->name, flags, mode) : OpenNonLink(end->name, flags, mode);
+  return end->descriptorLink ? OpenDescriptorLink(end->name, flags, mode) : OpenNonLink(end->name, flags, mode);
 }
 
 std::string FileBehindLinks(const std::string& path) { return BehindLinks(path, false); }
