@@ -48,11 +48,11 @@ std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& di
   }
   if (const Listing* kept = KeptListing(directory, status)) {
     const std::string* found = Find(*kept, name);
-    // Such a listing may also hold a name that has gone since (removed in
-    // the same tick of the directory's clock): that sends the lookup back
+    if (kept->settled) return found != nullptr ? std::optional(*found) : std::nullopt;
+    // An unsettled listing may also hold a name that has gone since (removed
+    // in the same tick of the directory's clock): that sends the lookup back
     // to the directory.
-    if (found != nullptr && (kept->settled || EntryExists(directory, *found))) return *found;
-    if (found == nullptr && kept->settled) return std::nullopt;
+    if (found != nullptr && EntryExists(directory, *found)) return *found;
   }
   int error = 0;
   const Listing* fresh = ReadAgain(directory, status, error);

@@ -222,6 +222,12 @@ class ReplacementFile final : public OutputFile {
   FileState state_;
 };
 
+// Gives the file open on `fd` the owner and group of `old`, or at least its
+// group; false when neither could be had.
+bool KeepOwnerOrGroup(int fd, const struct stat& old) {
+  return ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
 std::string TemporaryName(const std::string& directory, int attempt) {
   const std::string name = ".pawnloft-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
   return directory == "/" ? "/" + name : directory + "/" + name;
@@ -261,10 +267,7 @@ std::unique_ptr<OutputFile> MakeReplacementFile(const std::string& target, unsig
       // than the owner keeps at least the group, so that those who share
       // the club can still save it.
       if (replacing) {
-        if (::fchown(fd.Get(), old->st_uid, old->st_gid) != 0 &&
-            ::fchown(fd.Get(), static_cast<uid_t>(-1), old->st_gid) != 0) {
-          // Saved all the same, as the user's own file.
-        }
+        static_cast<void>(KeepOwnerOrGroup(fd.Get(), *old));
         static_cast<void>(::fchmod(fd.Get(), old->st_mode & 07777));
       }
       return std::make_unique<ReplacementFile>(std::move(fd), std::move(temporary), target);

@@ -1,9 +1,11 @@
 #include "support/file_status_hook.h"
 
-#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <exception>
 #include <utility>
 
 namespace pawnloft::testing_support {
@@ -22,11 +24,16 @@ struct FileStatusHookCall {
     hook->ran_ = true;
     return hook;
   }
-  // The step leaves errno as the lstat around it set it.
+  // The step leaves errno as the lstat around it set it; what it throws
+  // fails the test rather than leaving through the system call.
   static void Run(const std::function<void()>& step) {
     if (!step) return;
     const int savedErrno = errno;
-    step();
+    try {
+      step();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << "the step at lstat failed: " << failure.what();
+    }
     errno = savedErrno;
   }
   static void Before(FileStatusHook& hook) { Run(hook.before_); }
@@ -44,13 +51,13 @@ FileStatusHook::~FileStatusHook() {
 
 }  // namespace pawnloft::testing_support
 
+// Takes the place of the C library's lstat in the test binary; the system
+// call itself is made through fstatat, which answers the same.
 extern "C" int lstat(const char* path, struct stat* status) noexcept {
-  using LstatFunction = int (*)(const char*, struct stat*);
-  static const auto next = reinterpret_cast<LstatFunction>(::dlsym(RTLD_NEXT, "lstat"));
   using pawnloft::testing_support::FileStatusHookCall;
   pawnloft::testing_support::FileStatusHook* hook = FileStatusHookCall::Take(path);
   if (hook != nullptr) FileStatusHookCall::Before(*hook);
-  const int result = next(path, status);
+  const int result = ::fstatat(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
   if (hook != nullptr) FileStatusHookCall::After(*hook);
   return result;
 }

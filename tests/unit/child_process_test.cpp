@@ -1,5 +1,6 @@
 #include "platform/child_process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -68,7 +69,8 @@ TEST(WaitForChildWithin, WithoutADescriptorToSpareStillTellsHowAChildEndedAndGiv
               files.rlim_cur = 64;
               if (::setrlimit(RLIMIT_NOFILE, &files) != 0) return false;
               std::vector<UniqueFd> taken;
-              for (UniqueFd fd(::dup(0)); fd; fd = UniqueFd(::dup(0))) taken.push_back(std::move(fd));
+              const auto takeOne = [] { return UniqueFd(::open("/dev/null", O_RDONLY)); };
+              for (UniqueFd fd = takeOne(); fd; fd = takeOne()) taken.push_back(std::move(fd));
               if (errno != EMFILE) return false;
               EXPECT_EQ(WaitForChildWithin(succeeding.id, milliseconds(0)), ChildOutcome::kSucceeded);
               EXPECT_EQ(WaitForChildWithin(failing.id, milliseconds(0)), ChildOutcome::kFailed);

@@ -732,7 +732,7 @@ TEST_F(LocalFiles, ALinkOfAnotherUserIsNotFollowed) {
 // A report may go to a descriptor the program was started with, a pipe even
 // (`pawnloft 3>&1 | less`, then /dev/fd/3), which no name but the system's
 // own link to it spells; such a pipe is no file to read a results file from.
-TEST_F(LocalFiles, ADescriptorOfTheProgramIsReachedThroughItsSystemLink) {
+TEST_F(LocalFiles, ADescriptorTheProgramWasStartedWithIsReachedThroughItsSystemLink) {
   int ends[2];
   ASSERT_EQ(::pipe(ends), 0);
   const UniqueFd reader(ends[0]);
@@ -746,10 +746,12 @@ TEST_F(LocalFiles, ADescriptorOfTheProgramIsReachedThroughItsSystemLink) {
   EXPECT_STREQ(received, "listing through a link");
   EXPECT_EQ(ErrorNumberOf([&] { files.ReadFile("/dev/fd/" + std::to_string(reader.Get())); }),
             error::kPathFileAccessError);
+}
 
-  // Such a link tells what file the descriptor holds, for the refusal of
-  // data file names; but no file is made in its place, which would leave
-  // the descriptor on the old one.
+// Such a link tells what file the descriptor holds, for the refusal of data
+// file names; but no file is made in its place, which would leave the
+// descriptor on the old one.
+TEST_F(LocalFiles, ADescriptorLinkNamesItsFileButIsNotReplaced) {
   dir.WriteFile("held.dat", "club");
   const UniqueFd held(::open((dir / "held.dat").c_str(), O_RDONLY));
   const std::string heldName = "/dev/fd/" + std::to_string(held.Get());
@@ -760,9 +762,13 @@ TEST_F(LocalFiles, ADescriptorOfTheProgramIsReachedThroughItsSystemLink) {
   EXPECT_EQ(ErrorNumberOf([&] { Write(files.OpenReplacement(At("linked.dat")), "new club"); }),
             error::kPermissionDenied);
   EXPECT_EQ(dir.ReadFile("held.dat"), "club");
+}
 
-  // The program's own pipes (opened, as all its files, to close on exec) are
-  // no place for a listing: one nobody drains would hold the program up.
+// The program's own pipes (opened, as all its files, to close on exec) are
+// no place for a listing: one nobody drains would hold the program up.
+// However they are reached: through the system's links, or another mount of
+// the process file system, whose paths are not /proc's.
+TEST_F(LocalFiles, TheProgramsOwnDescriptorsAreRefused) {
   int ownEnds[2];
   ASSERT_EQ(::pipe2(ownEnds, O_CLOEXEC), 0);
   const UniqueFd ownReader(ownEnds[0]);
@@ -774,9 +780,6 @@ TEST_F(LocalFiles, ADescriptorOfTheProgramIsReachedThroughItsSystemLink) {
   pollfd waiting = {ownReader.Get(), POLLIN, 0};
   EXPECT_EQ(::poll(&waiting, 1, 0), 0);
 
-  // However they are reached: through another mount of the process file
-  // system, whose paths are not /proc's (nor are its numbers, in another
-  // process namespace).
   const int throughAnotherMount = ChecksInChild([&] {
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
     std::filesystem::create_directory(dir / "proc");
