@@ -43,6 +43,27 @@ namespace {
   _exit(127);
 }
 
+// Whether a child's wait status is that of an exit with status 0.
+bool ExitedWell(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+ChildOutcome OutcomeOf(bool succeeded) { return succeeded ? ChildOutcome::kSucceeded : ChildOutcome::kFailed; }
+
+// The wait without a process descriptor: asked again every few
+// milliseconds, as often as an emptied pipe is looked at.
+ChildOutcome PollChildUntil(pid_t child, std::chrono::steady_clock::time_point deadline) {
+  constexpr int kPauseMilliseconds = 10;
+  for (;;) {
+    if (EndSignalPending()) return ChildOutcome::kFailed;
+    const bool timeIsUp = std::chrono::steady_clock::now() >= deadline;
+    int status = 0;
+    const pid_t waited = waitpid(child, &status, WNOHANG);
+    if (waited == child) return OutcomeOf(ExitedWell(status));
+    if (waited < 0 && errno != EINTR) return ChildOutcome::kFailed;
+    if (timeIsUp) return ChildOutcome::kStillRunning;
+    poll(nullptr, 0, kPauseMilliseconds);
+  }
+}
+
 }  // namespace
 
 StartedChild StartChild(const ChildStart& start) {
@@ -92,34 +113,10 @@ bool WaitForChild(pid_t child) {
   for (;;) {
     // Asked before each wait: a signal that came before it interrupts nothing.
     if (EndSignalPending()) return false;
-    if (waitpid(child, &status, 0) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (waitpid(child, &status, 0) == child) return ExitedWell(status);
     if (errno != EINTR) return false;
   }
 }
-
-namespace {
-
-ChildOutcome OutcomeOf(int status) {
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ChildOutcome::kSucceeded : ChildOutcome::kFailed;
-}
-
-// The wait without a process descriptor: asked again every few
-// milliseconds, as often as an emptied pipe is looked at.
-ChildOutcome PollChildUntil(pid_t child, std::chrono::steady_clock::time_point deadline) {
-  constexpr int kPauseMilliseconds = 10;
-  for (;;) {
-    if (EndSignalPending()) return ChildOutcome::kFailed;
-    const bool timeIsUp = std::chrono::steady_clock::now() >= deadline;
-    int status = 0;
-    const pid_t waited = waitpid(child, &status, WNOHANG);
-    if (waited == child) return OutcomeOf(status);
-    if (waited < 0 && errno != EINTR) return ChildOutcome::kFailed;
-    if (timeIsUp) return ChildOutcome::kStillRunning;
-    poll(nullptr, 0, kPauseMilliseconds);
-  }
-}
-
-}  // namespace
 
 ChildOutcome WaitForChildWithin(pid_t child, std::chrono::milliseconds patience) {
   using Clock = std::chrono::steady_clock;
@@ -135,9 +132,7 @@ ChildOutcome WaitForChildWithin(pid_t child, std::chrono::milliseconds patience)
     // program was stopped has not run over it.
     pollfd ended = {.fd = handle.Get(), .events = POLLIN, .revents = 0};
     const int ready = poll(&ended, 1, static_cast<int>(left.count()));
-    if (ready > 0 || (ready < 0 && errno != EINTR)) {
-      return WaitForChild(child) ? ChildOutcome::kSucceeded : ChildOutcome::kFailed;
-    }
+    if (ready > 0 || (ready < 0 && errno != EINTR)) return OutcomeOf(WaitForChild(child));
     if (ready == 0 && left.count() == 0) return ChildOutcome::kStillRunning;
   }
 }

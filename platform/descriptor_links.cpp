@@ -9,7 +9,7 @@
 
 #include <cerrno>
 #include <charconv>
-#include <climits>
+#include <optional>
 #include <string_view>
 
 namespace pawnloft::platform {
@@ -56,11 +56,8 @@ int OpenDescriptorLink(const std::string& name, int flags, unsigned mode) {
 }
 
 std::string DescriptorLinkTarget(const std::string& name) {
-  std::string leadsTo(PATH_MAX, '\0');
-  const ssize_t length = ::readlink(name.c_str(), leadsTo.data(), leadsTo.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= leadsTo.size() || leadsTo.front() != '/') return name;
-  leadsTo.resize(static_cast<std::size_t>(length));
-  return leadsTo;
+  const std::optional<std::string> leadsTo = ReadLinkAt(AT_FDCWD, name.c_str());
+  return leadsTo && leadsTo->starts_with('/') ? *leadsTo : name;
 }
 
 }  // namespace pawnloft::platform

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -24,16 +23,9 @@ bool MayBeFollowed(const struct stat& link) { return link.st_uid == ::geteuid() 
 // relative to the link's own directory; nothing, with errno set, when it
 // cannot be read whole.
 std::optional<std::string> LinkTarget(const UniqueFd& link, const std::string& path) {
-  std::string leadsTo(PATH_MAX, '\0');
-  const ssize_t length = ::readlinkat(link.Get(), "", leadsTo.data(), leadsTo.size());
-  if (length < 0) return std::nullopt;
-  // A target that fills the buffer may have been cut short.
-  if (static_cast<std::size_t>(length) >= leadsTo.size()) {
-    errno = ENAMETOOLONG;
-    return std::nullopt;
-  }
-  leadsTo.resize(static_cast<std::size_t>(length));
-  return leadsTo.starts_with('/') ? leadsTo : ParentOf(path) + "/" + leadsTo;
+  std::optional<std::string> leadsTo = ReadLinkAt(link.Get(), "");
+  if (!leadsTo || leadsTo->starts_with('/')) return leadsTo;
+  return ParentOf(path) + "/" + *leadsTo;
 }
 
 // Where the links at the end of a name lead: the first name that is no link

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 
 #include "platform/end_signal.h"
@@ -122,6 +123,19 @@ int WriteAll(int fd, std::string_view bytes, std::size_t* written) {
   if (result == EFBIG) TakeBackSignal(SIGXFSZ, pendingBefore);
   pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
   return result;
+}
+
+std::optional<std::string> ReadLinkAt(int directory, const char* name) {
+  std::string leadsTo(PATH_MAX, '\0');
+  const ssize_t length = ::readlinkat(directory, name, leadsTo.data(), leadsTo.size());
+  if (length < 0) return std::nullopt;
+  // A target that fills the buffer may have been cut short.
+  if (static_cast<std::size_t>(length) >= leadsTo.size()) {
+    errno = ENAMETOOLONG;
+    return std::nullopt;
+  }
+  leadsTo.resize(static_cast<std::size_t>(length));
+  return leadsTo;
 }
 
 int ReadAll(int fd, std::string& out) {

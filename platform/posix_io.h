@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,11 @@ int WriteAll(int fd, std::string_view bytes, std::size_t* written = nullptr);
 // around every write.  For the program's start; nothing may handle them
 // afterwards.
 void IgnoreWriteSignals();
+
+// What the symbolic link `name` (relative to the directory open on
+// `directory`, or AT_FDCWD) holds; nothing, with errno set, when it cannot
+// be read whole.
+std::optional<std::string> ReadLinkAt(int directory, const char* name);
 
 // Appends everything up to the end of the file to `out`; 0, or the errno.
 int ReadAll(int fd, std::string& out);
