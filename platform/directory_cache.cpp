@@ -17,6 +17,19 @@ constexpr std::time_t kSettleSeconds = 3;
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+// The key a name is found by: a to z in capitals, and so are the accented
+// letters that code page 437 has in both cases (ä and Ä, é and É, ...), as
+// DOS wrote them in file names.  In UTF-8 each of those small letters is
+// C3 and a byte 0x20 above its capital's.
+std::string FoldedName(std::string_view name) {
+  constexpr std::string_view kSmallAccentedTails = "\xa4\xa5\xa6\xa7\xa9\xb1\xb6\xbc";  // ä å æ ç é ñ ö ü
+  std::string folded = UpperCase(name);
+  for (std::size_t i = 1; i < folded.size(); ++i) {
+    if (folded[i - 1] == '\xc3' && kSmallAccentedTails.find(folded[i]) != std::string_view::npos) folded[i] -= 0x20;
+  }
+  return folded;
+}
+
 // 0, or the errno that stopped the directory from being read whole.
 int ReadListing(const std::string& directory, std::unordered_map<std::string, std::string>& byFoldedName) {
   const DirectoryStream stream(directory);
@@ -26,7 +39,7 @@ int ReadListing(const std::string& directory, std::unordered_map<std::string, st
     const dirent* entry = ::readdir(stream.Get());
     if (entry == nullptr) return errno;
     const std::string name = entry->d_name;
-    auto [slot, inserted] = byFoldedName.try_emplace(UpperCase(name), name);
+    auto [slot, inserted] = byFoldedName.try_emplace(FoldedName(name), name);
     if (!inserted && name < slot->second) slot->second = name;
   }
 }
@@ -71,7 +84,7 @@ const std::string* DirectoryCache::KeptCaseVariant(const std::string& directory,
 }
 
 const std::string* DirectoryCache::Find(const Listing& listing, std::string_view name) {
-  const auto found = listing.byFoldedName.find(UpperCase(name));
+  const auto found = listing.byFoldedName.find(FoldedName(name));
   if (found == listing.byFoldedName.end()) return nullptr;
   return &found->second;
 }

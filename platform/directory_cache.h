@@ -15,7 +15,8 @@ namespace pawnloft::platform {
 class DirectoryCache {
  public:
   // The spelling on disk of the entry of `directory` (a system path) whose
-  // name equals `name` but for the case of a-z; the smallest in byte order
+  // name equals `name` but for letter case (of a to z, and of the accented
+  // letters code page 437 has in both cases); the smallest in byte order
   // when there are several.  Nothing when there is none or the directory
   // cannot be read; `listError`, when given, receives the errno of the
   // latter (0 otherwise).  A spelling found may have gone since the listing

@@ -1,6 +1,6 @@
 // Turns the program's paths into the system's.  The program's paths are CP437
 // text in which "\" and "/" both separate components; the system's are UTF-8
-// with "/".  Each component is found regardless of the case of a-z: for a
+// with "/".  Each component is found regardless of letter case: for a
 // directory the exact spelling wins when it exists; a file, and a directory
 // not there as spelled, is the first of its case variants on disk in byte
 // order; a component that does not exist at all keeps the spelling given.

@@ -66,6 +66,8 @@ TEST_F(LocalFiles, FindsEveryComponentWhateverItsCase) {
   dir.WriteFile("club/members/smith.dat", "smith");
   dir.WriteFile("Mixed.DAT", "first");
   dir.WriteFile("mixed.dat", "second");
+  // Copied from DOS, which wrote accented letters in capitals too.
+  dir.WriteFile("ÉTÉ/ÄÅÆÇÉÑÖÜ.DAT", "accented");
   struct Case {
     std::string path;
     std::string expected;
@@ -82,6 +84,8 @@ TEST_F(LocalFiles, FindsEveryComponentWhateverItsCase) {
       {At("Mixed.DAT"), "first"},
       {At("mixed.dat"), "first"},
       {At("MIXED.DAT"), "first"},
+      // The same names in small letters, in CP437.
+      {At("\x82t\x82/\x84\x86\x91\x87\x82\xa4\x94\x81.dat"), "accented"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(files.ReadFile(c.path), c.expected) << c.path;
