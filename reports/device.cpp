@@ -1,6 +1,7 @@
 #include "reports/device.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/failure.h"
 #include "core/keys.h"
@@ -31,13 +32,17 @@ std::string AskReportFileName(Screen& screen, int row, int column) {
   return name;
 }
 
+// Also a name that FAT and Windows shares take for a ".DAT" file: they drop
+// the dots and blanks at the end of a name.
+bool NamesDataFile(std::string_view name) {
+  return EndsWithIgnoringCase(name.substr(0, name.find_last_not_of(". ") + 1), ".DAT");
+}
+
 // Every data file of the program is a ".DAT" file; a listing must never be
 // written over the club file or a game history, by its name or through a
 // link.
 void CheckReportFileName(platform::FileSystem& files, const std::string& name) {
-  if (EndsWithIgnoringCase(name, ".DAT") || EndsWithIgnoringCase(files.NameBehindLinks(name), ".DAT")) {
-    Fail(error::kBadFileName);
-  }
+  if (NamesDataFile(name) || NamesDataFile(files.NameBehindLinks(name))) Fail(error::kBadFileName);
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ TEST(SelectDevice, AReportFileInAMissingDirectoryIsABadPathBeforeAnythingIsWritt
 }
 
 // A listing never replaces the club file or a history: a ".DAT" name is
-// refused, as is a name whose link leads to one (also the system's link to a
+// refused (also with the dots and blanks after it that FAT drops), as is a
+// name whose link leads to one (also the system's link to a
 // descriptor the program was started with), and a name that ends in a
 // separator names a directory, not the file before it.
 TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
@@ -145,11 +146,14 @@ TEST(SelectDevice, AReportFileNeverReplacesADataFile) {
       {"club/PAWNLOFT.DAT", "Bad File name. Press any key to continue "},
       {"club/adams.dat", "Bad File name. Press any key to continue "},
       {"x.Dat", "Bad File name. Press any key to continue "},
+      {"club/PAWNLOFT.DAT.", "Bad File name. Press any key to continue "},
+      {"club/adams.dat . .", "Bad File name. Press any key to continue "},
       {"club/PAWNLOFT.DAT/", "Bad path Press any key to continue "},
       {"club\\adams.dat\\", "Bad path Press any key to continue "},
       {"report.prt/", "Bad path Press any key to continue "},
       {"report.txt", "Bad File name. Press any key to continue ", "club/PAWNLOFT.DAT"},
       {"REPORT.TXT", "Bad File name. Press any key to continue ", "club/adams.dat"},
+      {"report.txt", "Bad File name. Press any key to continue ", "club/adams.dat."},
       {"/dev/fd/", "Bad File name. Press any key to continue ", nullptr, "club/PAWNLOFT.DAT"},
   };
   for (const Case& c : cases) {
