@@ -21,11 +21,13 @@ namespace {
 
 // Besides the usual three, the signals whose default is to end the program
 // quietly end it as SIGTERM does, with the terminal given back; so do the
-// real-time signals (see ForEachNoteSignal).  SIGPROF and SIGVTALRM are left
-// to profilers.
-constexpr std::array kNoteSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2,   SIGALRM, SIGPWR,
-                                     SIGIO,   SIGSTKFLT, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP, SIGQUIT, SIGXCPU};
+// real-time signals (see ForEachNoteSignal), and Ctrl+\'s SIGQUIT and
+// SIGXCPU, which others send, though their default is a core dump: taken at
+// the next safe point, they leave no game posted to one history file only.
+// SIGPROF and SIGVTALRM are left to profilers.
+constexpr std::array kNoteSignals = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGXCPU, SIGUSR1,  SIGUSR2,
+                                     SIGALRM, SIGPWR,  SIGSTKFLT, SIGIO,   SIGTSTP, SIGCONT, SIGWINCH};
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
 
 // The real-time signals are numbered only at run time.
 template <typename Each>

@@ -675,12 +675,12 @@ TEST_F(Terminal, SignalsAndCrashesGiveTheTerminalBackFirst) {
       {"SIGPWR", SIGPWR, "", 128 + SIGPWR},
       {"a real-time signal", SIGRTMIN + 1, "", 128 + SIGRTMIN + 1},
       {"Ctrl+C", 0, "C-c", 128 + SIGINT},
+      {"SIGXCPU", SIGXCPU, "", 128 + SIGXCPU},
+      {"Ctrl+\\", 0, "C-\\", 128 + SIGQUIT},
       // A crash gives the terminal back, then ends the program as it would
       // have without the program's handler.
       {"SIGABRT", SIGABRT, "", 128 + SIGABRT},
-      {"SIGXCPU", SIGXCPU, "", 128 + SIGXCPU},
       {"SIGSYS", SIGSYS, "", 128 + SIGSYS},
-      {"Ctrl+\\", 0, "C-\\", 128 + SIGQUIT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -760,8 +760,9 @@ TEST_F(Terminal, ASignalInTheMiddleOfADialogueLeavesTheClubAsItWas) {
   }
 }
 
-// A new club file is open while its club's name is asked: however the
-// program ends there, even by a crash, the empty data directory stays empty.
+// A new club file is open while its club's name is asked: ended there by
+// Ctrl+C or Ctrl+\, the empty data directory stays empty (a crash there is
+// seen to in the file layer's own tests).
 TEST_F(Terminal, EndingWhileANewClubIsNamedLeavesNoFileBehind) {
   struct Case {
     std::string key;

@@ -643,17 +643,14 @@ TEST_F(LocalFiles, ACrashWhileAReplacementIsOpenLeavesNoTemporaryFile) {
     const int exitCode = ExitCodeInChild([&] {
       const rlimit noCore = {0, 0};
       if (::setrlimit(RLIMIT_CORE, &noCore) != 0) return 254;
-      // A suite started in the background of a script has Ctrl+\'s signal
-      // ignored, and the program leaves an ignored signal so.
-      std::signal(SIGQUIT, SIG_DFL);
       const UniqueFd terminal(::open("/dev/null", O_RDWR));
       const TerminalSignals signals(terminal.Get(), terminal.Get(), termios{}, "");
       auto file = files.OpenReplacement(At("pawnloft.dat"));
       file->Write("half a club\r\n");
-      ::raise(SIGQUIT);
+      ::raise(SIGABRT);
       return 0;
     });
-    EXPECT_EQ(exitCode, 128 + SIGQUIT);
+    EXPECT_EQ(exitCode, 128 + SIGABRT);
     EXPECT_EQ(dir.Entries(), c.old ? Names{"pawnloft.dat"} : Names{});
     if (c.old) {
       EXPECT_EQ(dir.ReadFile("pawnloft.dat"), *c.old);
