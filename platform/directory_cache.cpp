@@ -56,6 +56,8 @@ std::optional<std::string> DirectoryCache::FindCaseVariant(const std::string& di
   if (listError != nullptr) *listError = 0;
   struct stat status {};
   if (::stat(directory.c_str(), &status) != 0) {
+    // Gone, it holds nothing; there but failing, it cannot be listed.
+    if (listError != nullptr && errno != ENOENT) *listError = errno;
     listings_.erase(directory);
     return std::nullopt;
   }

@@ -153,11 +153,15 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, s
       int listError = 0;
       const auto variant = cache_.FindCaseVariant(directory, components[i], &listError);
       std::string variantPath = variant ? Join(resolved, *variant) : std::string();
-      if (variant && StatPath(variantPath, status) == 0) {
+      const int variantError = variant ? StatPath(variantPath, status) : ENOENT;
+      if (variantError == 0) {
         candidate = std::move(variantPath);
         statError = 0;
       } else {
         statError = StatPath(candidate, status);
+        // A twin that is there but cannot be looked at (a failing disk, say)
+        // is not missing: the spelling given would make a new file beside it.
+        if (statError == ENOENT && variantError != ENOENT) FailFile(variantError);
         if (statError == ENOENT && !mustBeDirectory && variant && LinkStatPath(variantPath, status) == 0) {
           candidate = std::move(variantPath);
         }

@@ -12,6 +12,7 @@ namespace pawnloft::testing_support {
 namespace {
 
 FileStatusHook* placed = nullptr;
+FailingFileStatus* failing = nullptr;
 
 }  // namespace
 
@@ -38,6 +39,12 @@ struct FileStatusHookCall {
   }
   static void Before(FileStatusHook& hook) { Run(hook.before_); }
   static void After(FileStatusHook& hook) { Run(hook.after_); }
+  // The error a stat of `path` is to fail with, or 0.
+  static int FailureOf(const char* path) {
+    if (failing == nullptr || path == nullptr || failing->path_ != path) return 0;
+    failing->ran_ = true;
+    return failing->error_;
+  }
 };
 
 FileStatusHook::FileStatusHook(std::string path, std::function<void()> before, std::function<void()> after)
@@ -47,6 +54,14 @@ FileStatusHook::FileStatusHook(std::string path, std::function<void()> before, s
 
 FileStatusHook::~FileStatusHook() {
   if (placed == this) placed = nullptr;
+}
+
+FailingFileStatus::FailingFileStatus(std::string path, int error) : path_(std::move(path)), error_(error) {
+  failing = this;
+}
+
+FailingFileStatus::~FailingFileStatus() {
+  if (failing == this) failing = nullptr;
 }
 
 }  // namespace pawnloft::testing_support
@@ -60,4 +75,13 @@ extern "C" int lstat(const char* path, struct stat* status) noexcept {
   const int result = ::fstatat(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
   if (hook != nullptr) FileStatusHookCall::After(*hook);
   return result;
+}
+
+// Takes the place of the C library's stat in the same way.
+extern "C" int stat(const char* path, struct stat* status) noexcept {
+  if (const int error = pawnloft::testing_support::FileStatusHookCall::FailureOf(path)) {
+    errno = error;
+    return -1;
+  }
+  return ::fstatat(AT_FDCWD, path, status, 0);
 }

@@ -30,6 +30,7 @@ namespace {
 using testing_support::ChecksInChild;
 using testing_support::ErrorNumberOf;
 using testing_support::ExitCodeInChild;
+using testing_support::FailingFileStatus;
 using testing_support::FileStatusHook;
 using testing_support::FullDevice;
 using testing_support::LiftFileSizeLimit;
@@ -461,6 +462,25 @@ TEST_F(LocalFiles, ADirectoryThatCannotBeListedFindsOnlyTheSpellingGiven) {
   });
   if (exitCode == 254) GTEST_SKIP() << "cannot leave root here";
   EXPECT_EQ(exitCode, 0);
+}
+
+// A case twin of a directory that is there but cannot be looked at (a
+// failing disk), or a directory that fails as its twin is sought, is not
+// taken for missing: the name fails as the disk does, so that nothing, a new
+// club file least of all, is made beside the twin under the spelling asked.
+TEST_F(LocalFiles, ATwinThatCannotBeLookedAtIsNotTakenForMissing) {
+  dir.WriteFile("club/pawnloft.dat", "club");
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  for (const char* failing : {"club", "."}) {
+    SCOPED_TRACE(failing);
+    const FailingFileStatus failingDisk(failing, EIO);
+    EXPECT_EQ(ErrorNumberOf([&] { files.OpenReplacement("CLUB/Pawnloft.dat"); }), error::kDeviceIoError);
+    EXPECT_TRUE(failingDisk.Ran());
+  }
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(dir.Entries("club"), Names{"pawnloft.dat"});
+  EXPECT_EQ(dir.ReadFile("club/pawnloft.dat"), "club");
 }
 
 // Reading a FIFO would wait for a writer that may never come; a backup copy
