@@ -85,6 +85,10 @@ StartedChild StartChild(const ChildStart& start) {
   UniqueFd reportRead(report[0]);
   UniqueFd reportWrite(report[1]);
 
+  // Started by a caller that ignores SIGCHLD, the program would have its
+  // children reaped by the system, their exit status lost to the wait; it
+  // has no use for the signal itself.
+  signal(SIGCHLD, SIG_DFL);
   sigset_t all;
   sigset_t before;
   sigfillset(&all);

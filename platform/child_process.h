@@ -26,7 +26,7 @@ struct StartedChild {
 };
 
 // Forks and execs; the child starts with default signal dispositions and an
-// empty signal mask.
+// empty signal mask.  SIGCHLD goes back to its default in the program too.
 StartedChild StartChild(const ChildStart& start);
 
 // Waits for the child to end; true when it exited with status 0.  Gives up,

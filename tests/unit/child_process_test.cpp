@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <string_view>
 #include <vector>
 
 #include "platform/posix_io.h"
@@ -45,6 +46,21 @@ TEST(WaitForChildWithin, TellsHowAChildEndedEvenWithNoTimeLeft) {
     AwaitEnd(child.id);
     EXPECT_EQ(WaitForChildWithin(child.id, milliseconds(0)), c.expected) << c.program;
   }
+}
+
+// A caller that ignored SIGCHLD would have the system reap the children
+// unseen; their exit status is still told.
+TEST(WaitForChild, TellsHowAChildEndedThoughTheCallerIgnoredItsEnd) {
+  const int checks = ChecksInChild([] {
+    ::signal(SIGCHLD, SIG_IGN);
+    for (const char* program : {"/bin/true", "/bin/false"}) {
+      const StartedChild child = Start({program});
+      EXPECT_EQ(child.startError, 0) << program;
+      EXPECT_EQ(WaitForChild(child.id), program == std::string_view("/bin/true")) << program;
+    }
+    return true;
+  });
+  EXPECT_EQ(checks, 0);
 }
 
 TEST(WaitForChildWithin, LeavesAChildStillRunningOnceThePatienceIsGone) {
