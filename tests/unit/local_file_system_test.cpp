@@ -933,6 +933,9 @@ TEST_F(LocalFiles, ABackupTargetSwappedAfterItWasLookedAtIsRefused) {
   const Case cases[] = {
       {"a file", [&](const std::string&) { dir.WriteFile("backup/smith.dat", "another file"); }},
       {"a link", [&](const std::string& target) { std::filesystem::create_symlink("../elsewhere/notes", target); }},
+      // Refused as a link, not reported as a file that is missing.
+      {"a link to nothing",
+       [&](const std::string& target) { std::filesystem::create_symlink("../elsewhere/none", target); }},
   };
   dir.WriteFile("club/smith.dat", "game 1\r\n");
   dir.WriteFile("elsewhere/notes", "notes\n");
@@ -953,6 +956,7 @@ TEST_F(LocalFiles, ABackupTargetSwappedAfterItWasLookedAtIsRefused) {
               error::kPermissionDenied);
     ASSERT_TRUE(swap.Ran());
     EXPECT_EQ(dir.ReadFile("elsewhere/notes"), "notes\n");
+    EXPECT_EQ(dir.Entries("elsewhere"), Names{"notes"});
     if (!std::filesystem::is_symlink(target)) {
       EXPECT_EQ(dir.ReadFile("backup/smith.dat"), "another file");
     }
