@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -605,7 +606,7 @@ TEST_F(LocalFiles, AFileMadeByAnAppendThatFailsIsRemovedAgain) {
 }
 
 // A backup target that is a FIFO someone reads gets the whole file, however
-// slowly it is read.
+// slowly it is read: the copy waits while the FIFO is full.
 TEST_F(LocalFiles, ACopyToAFifoBeingReadIsWhole) {
   const std::string contents(300000, 'x');
   dir.WriteFile("smith.dat", contents);
@@ -614,6 +615,8 @@ TEST_F(LocalFiles, ACopyToAFifoBeingReadIsWhole) {
   ASSERT_TRUE(reader);
   std::string received;
   std::thread drain([&] {
+    // Read only once the copy has filled the FIFO.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     pollfd waiting = {reader.Get(), POLLIN, 0};
     char piece[4096];
     while (::poll(&waiting, 1, 10000) > 0) {
@@ -622,7 +625,7 @@ TEST_F(LocalFiles, ACopyToAFifoBeingReadIsWhole) {
       if (got > 0) received.append(piece, static_cast<std::size_t>(got));
     }
   });
-  files.CopyFile(At("smith.dat"), At("copy.dat"));
+  EXPECT_EQ(ErrorNumberOf([&] { files.CopyFile(At("smith.dat"), At("copy.dat")); }), std::nullopt);
   drain.join();
   EXPECT_EQ(received.size(), contents.size());
 }
