@@ -1130,6 +1130,26 @@ TEST_F(LocalFiles, CopyingAFileOntoItselfKeepsItsBytes) {
   EXPECT_EQ(dir.Entries("club"), Names{"pawnloft.dat"});
 }
 
+// A backup copy kept elsewhere and linked into the backup directory is
+// written where the link leads, and made there when it is not there yet; the
+// links stay links.
+TEST_F(LocalFiles, ABackupCopyThroughALinkIsWrittenWhereItLeads) {
+  dir.WriteFile("club/smith.dat", "game 1\r\n");
+  dir.WriteFile("club/jones.dat", "game 2\r\n");
+  dir.WriteFile("synced/smith.dat", "old copy");
+  std::filesystem::create_directory(dir / "backup");
+  std::filesystem::create_symlink("../synced/smith.dat", dir / "backup/smith.dat");
+  std::filesystem::create_symlink("../synced/jones.dat", dir / "backup/jones.dat");
+  files.CopyFile(At("club/smith.dat"), At("backup/smith.dat"));
+  files.CopyFile(At("club/jones.dat"), At("backup/jones.dat"));
+  EXPECT_EQ(dir.ReadFile("synced/smith.dat"), "game 1\r\n");
+  EXPECT_EQ(dir.ReadFile("synced/jones.dat"), "game 2\r\n");
+  EXPECT_EQ(dir.Entries("synced"), (Names{"jones.dat", "smith.dat"}));
+  for (const char* link : {"backup/smith.dat", "backup/jones.dat"}) {
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / link)) << link;
+  }
+}
+
 // A link among the copies that leads back into the source's directory is
 // refused: following it would put one file of the club over another.
 TEST_F(LocalFiles, ACopyNeverReplacesAnotherFileBesideItsSource) {
