@@ -9,6 +9,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <chrono>
 #include <csignal>
@@ -961,6 +962,53 @@ TEST_F(LocalFiles, ABackupTargetSwappedAfterItWasLookedAtIsRefused) {
     EXPECT_EQ(dir.ReadFile("elsewhere/notes"), "notes\n");
     EXPECT_EQ(dir.Entries("elsewhere"), Names{"notes"});
     if (!std::filesystem::is_symlink(target)) {
+      EXPECT_EQ(dir.ReadFile("backup/smith.dat"), "another file");
+    }
+  }
+}
+
+// A removed file's number may be given to the next file made (ext4 does so
+// at once): a FIFO swapped for a file, or a device for another device, once
+// it was looked at is still told apart by its kind and its device numbers,
+// and what took its place is not written to.
+TEST_F(LocalFiles, ABackupTargetSwappedForAFileOfTheSameNumberIsRefused) {
+  const auto node = [](const std::string& path, unsigned minor) {
+    return ::mknod(path.c_str(), S_IFCHR | 0600, ::makedev(1, minor)) == 0;
+  };
+  struct Case {
+    const char* what;
+    std::function<bool(const std::string&)> lookedAt;
+    std::function<bool(const std::string&)> put;
+  };
+  const Case cases[] = {
+      {"a FIFO nobody reads, then a file",
+       [](const std::string& target) { return ::mkfifo(target.c_str(), 0600) == 0; },
+       [&](const std::string&) {
+         dir.WriteFile("backup/smith.dat", "another file");
+         return true;
+       }},
+      // The full device, then the null device, which would take the copy
+      // without a word.
+      {"a device, then another", [&](const std::string& target) { return node(target, 7); },
+       [&](const std::string& target) { return node(target, 3); }},
+  };
+  dir.WriteFile("club/smith.dat", "game 1\r\n");
+  std::filesystem::create_directory(dir / "backup");
+  const std::string target = dir / "backup/smith.dat";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(target);
+    if (!c.lookedAt(target)) GTEST_SKIP() << "cannot make device nodes here";
+    bool put = false;
+    const FileStatusHook swap(target, {}, [&] {
+      std::filesystem::remove(target);
+      put = c.put(target);
+    });
+    EXPECT_EQ(ErrorNumberOf([&] { files.CopyFile(At("club/smith.dat"), At("backup/smith.dat")); }),
+              error::kPermissionDenied);
+    ASSERT_TRUE(swap.Ran());
+    ASSERT_TRUE(put);
+    if (std::filesystem::is_regular_file(target)) {
       EXPECT_EQ(dir.ReadFile("backup/smith.dat"), "another file");
     }
   }
