@@ -773,6 +773,23 @@ TEST_F(LocalFiles, ADescriptorTheProgramWasStartedWithIsReachedThroughItsSystemL
             error::kPathFileAccessError);
 }
 
+// The descriptor's file is looked at without being opened, and only then
+// opened for the listing: a file the user may write but not read (a log kept
+// for appending only) still takes it.
+TEST_F(LocalFiles, ADescriptorOnAFileTheUserMayOnlyWriteTakesAListing) {
+  ::chmod(dir.Path().c_str(), 0777);
+  const int exitCode = ExitCodeInChild([&] {
+    if (!testing_support::LeaveRoot()) return 254;
+    const UniqueFd held(::open((dir / "listings.log").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0200));
+    if (!held) return 1;
+    Write(files.OpenForOutput("/dev/fd/" + std::to_string(held.Get())), "listing");
+    return 0;
+  });
+  if (exitCode == 254) GTEST_SKIP() << "cannot leave root here";
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(dir.ReadFile("listings.log"), "listing");
+}
+
 // Such a link tells what file the descriptor holds, for the refusal of data
 // file names; but no file is made in its place, which would leave the
 // descriptor on the old one.
