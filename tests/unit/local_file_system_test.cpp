@@ -1,6 +1,7 @@
 #include "platform/local_file_system.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <poll.h>
@@ -590,6 +591,37 @@ TEST_F(LocalFiles, AReplacementKeepsTheOwnerGroupAndModeOfTheFile) {
   EXPECT_EQ(dir.ReadFile("pawnloft.dat"), "new club");
   EXPECT_EQ(saved.st_uid, kOwner);
   EXPECT_EQ(saved.st_gid, kGroup);
+  EXPECT_EQ(saved.st_mode & 07777, 0664u);
+}
+
+// A save by one who shares the club through its group, not the file's owner,
+// cannot keep the owner but keeps the group and the mode, so that the others
+// of the group can still save the club.
+TEST_F(LocalFiles, AReplacementByAnotherOfTheGroupKeepsTheGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  constexpr uid_t kOwner = 65533;
+  constexpr uid_t kUser = 65534;  // whom the child becomes
+  constexpr gid_t kClubGroup = 100;
+  dir.WriteFile("club/pawnloft.dat", "old club");
+  for (const char* path : {"club", "club/pawnloft.dat"}) {
+    ASSERT_EQ(::chown((dir / path).c_str(), kOwner, kClubGroup), 0) << path;
+  }
+  ASSERT_EQ(::chmod((dir / "club").c_str(), 0775), 0);
+  ASSERT_EQ(::chmod((dir / "club/pawnloft.dat").c_str(), 0664), 0);
+  ::chmod(dir.Path().c_str(), 0755);
+  const int exitCode = ExitCodeInChild([&] {
+    const gid_t groups[] = {kClubGroup};
+    if (::setgroups(1, groups) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0) return 254;
+    Write(files.OpenReplacement(At("club/pawnloft.dat")), "new club");
+    return 0;
+  });
+  if (exitCode == 254) GTEST_SKIP() << "cannot become another user here";
+  EXPECT_EQ(exitCode, 0);
+  struct stat saved {};
+  ASSERT_EQ(::stat((dir / "club/pawnloft.dat").c_str(), &saved), 0);
+  EXPECT_EQ(dir.ReadFile("club/pawnloft.dat"), "new club");
+  EXPECT_EQ(saved.st_uid, kUser);
+  EXPECT_EQ(saved.st_gid, kClubGroup);
   EXPECT_EQ(saved.st_mode & 07777, 0664u);
 }
 
