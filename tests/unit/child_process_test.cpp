@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/posix_io.h"
+#include "platform/terminal_signals.h"
 #include "support/child_run.h"
 
 namespace pawnloft::platform {
@@ -71,6 +73,18 @@ TEST(WaitForChildWithin, LeavesAChildStillRunningOnceThePatienceIsGone) {
   EXPECT_EQ(WaitForChildWithin(child.id, milliseconds(10'000)), ChildOutcome::kFailed);
 }
 
+// Takes every descriptor the process may still open, under a small limit,
+// into `taken`; false when the limit cannot be set.
+bool TakeEveryDescriptor(std::vector<UniqueFd>& taken) {
+  rlimit files{};
+  if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return false;
+  files.rlim_cur = 64;
+  if (::setrlimit(RLIMIT_NOFILE, &files) != 0) return false;
+  const auto takeOne = [] { return UniqueFd(::open("/dev/null", O_RDONLY)); };
+  for (UniqueFd fd = takeOne(); fd; fd = takeOne()) taken.push_back(std::move(fd));
+  return errno == EMFILE;
+}
+
 // With every descriptor taken (or on a system without process descriptors)
 // the wait asks after the child instead, and still gives up on time.
 TEST(WaitForChildWithin, WithoutADescriptorToSpareStillTellsHowAChildEndedAndGivesUp) {
@@ -80,14 +94,8 @@ TEST(WaitForChildWithin, WithoutADescriptorToSpareStillTellsHowAChildEndedAndGiv
               const StartedChild running = Start({"/bin/sleep", "5"});
               AwaitEnd(succeeding.id);
               AwaitEnd(failing.id);
-              rlimit files{};
-              if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return false;
-              files.rlim_cur = 64;
-              if (::setrlimit(RLIMIT_NOFILE, &files) != 0) return false;
               std::vector<UniqueFd> taken;
-              const auto takeOne = [] { return UniqueFd(::open("/dev/null", O_RDONLY)); };
-              for (UniqueFd fd = takeOne(); fd; fd = takeOne()) taken.push_back(std::move(fd));
-              if (errno != EMFILE) return false;
+              if (!TakeEveryDescriptor(taken)) return false;
               EXPECT_EQ(WaitForChildWithin(succeeding.id, milliseconds(0)), ChildOutcome::kSucceeded);
               EXPECT_EQ(WaitForChildWithin(failing.id, milliseconds(0)), ChildOutcome::kFailed);
               EXPECT_EQ(WaitForChildWithin(running.id, milliseconds(100)), ChildOutcome::kStillRunning);
@@ -96,6 +104,33 @@ TEST(WaitForChildWithin, WithoutADescriptorToSpareStillTellsHowAChildEndedAndGiv
               return true;
             }),
             0);
+}
+
+// Once a signal has asked the program to end, the wait gives up at once and
+// leaves the child to finish on its own, whether it watches the child's
+// descriptor or asks after the child.  In a child: the signal's note stays for
+// the rest of the process.
+TEST(WaitForChildWithin, GivesUpAtOnceOnceTheProgramIsToEnd) {
+  for (const bool withoutDescriptors : {false, true}) {
+    SCOPED_TRACE(withoutDescriptors ? "asking after the child" : "watching its descriptor");
+    EXPECT_EQ(ChecksInChild([&] {
+                const UniqueFd terminal(::open("/dev/null", O_RDWR));
+                const TerminalSignals signals(terminal.Get(), terminal.Get(), termios{}, "");
+                const StartedChild running = Start({"/bin/sleep", "60"});
+                if (running.startError != 0) return false;
+                std::vector<UniqueFd> taken;
+                if (withoutDescriptors && !TakeEveryDescriptor(taken)) return false;
+                ::raise(SIGTERM);
+                const auto began = std::chrono::steady_clock::now();
+                EXPECT_EQ(WaitForChildWithin(running.id, milliseconds(10'000)), ChildOutcome::kFailed);
+                EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+                taken.clear();
+                EXPECT_FALSE(testing_support::HasEnded(running.id));
+                ::kill(running.id, SIGKILL);
+                return true;
+              }),
+              0);
+  }
 }
 
 }  // namespace
