@@ -133,5 +133,18 @@ TEST(WaitForChildWithin, GivesUpAtOnceOnceTheProgramIsToEnd) {
   }
 }
 
+// A child that is no longer there to be waited for (reaped already) is no
+// print job still running: the wait fails at once instead of using up its
+// patience.
+TEST(WaitForChildWithin, FailsAtOnceForAChildAlreadyReaped) {
+  const StartedChild child = Start({"/bin/true"});
+  ASSERT_EQ(child.startError, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child.id, &status, 0), child.id);
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_EQ(WaitForChildWithin(child.id, milliseconds(10'000)), ChildOutcome::kFailed);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+}
+
 }  // namespace
 }  // namespace pawnloft::platform
