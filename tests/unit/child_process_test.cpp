@@ -16,6 +16,7 @@
 #include "platform/posix_io.h"
 #include "platform/terminal_signals.h"
 #include "support/child_run.h"
+#include "support/temporary_directory.h"
 
 namespace pawnloft::platform {
 namespace {
@@ -144,6 +145,30 @@ TEST(WaitForChildWithin, FailsAtOnceForAChildAlreadyReaped) {
   const auto began = std::chrono::steady_clock::now();
   EXPECT_EQ(WaitForChildWithin(child.id, milliseconds(10'000)), ChildOutcome::kFailed);
   EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+}
+
+// A command the program starts (a print job, the shell) gets none of the
+// program's descriptors: its files and the pipe its signals are noted in
+// close on exec, which is also how the program tells them from the ones it
+// was started with.  In a child: the signals are the process's.
+TEST(StartChild, ACommandGetsNoneOfTheProgramsDescriptors) {
+  const testing_support::TemporaryDirectory dir;
+  const auto descriptorsOfACommand = [&] {
+    const StartedChild child = Start({"/bin/sh", "-c", "ls /proc/self/fd > " + (dir / "listed")});
+    EXPECT_EQ(child.startError, 0);
+    EXPECT_TRUE(WaitForChild(child.id));
+    return dir.ReadFile("listed");
+  };
+  EXPECT_EQ(ChecksInChild([&] {
+              const std::string before = descriptorsOfACommand();
+              const UniqueFd terminal(OpenPath("/dev/null", O_RDWR));
+              const TerminalSignals signals(terminal.Get(), terminal.Get(), termios{}, "");
+              const UniqueFd file(OpenPath(dir / "club.dat", O_WRONLY | O_CREAT, 0600));
+              if (!terminal || !file) return false;
+              EXPECT_EQ(descriptorsOfACommand(), before);
+              return true;
+            }),
+            0);
 }
 
 }  // namespace
