@@ -84,7 +84,10 @@ struct SystemCall {
 SystemCall SystemCallOf(int pid) {
   std::ifstream text("/proc/" + std::to_string(pid) + "/syscall");
   SystemCall call;
-  text >> call.number >> std::hex >> call.arguments[0] >> call.arguments[1];
+  // A process that runs shows "running", which would be read as 0, the
+  // number of read(2).
+  if (!(text >> call.number)) return {};
+  text >> std::hex >> call.arguments[0] >> call.arguments[1];
   return call;
 }
 
@@ -891,7 +894,8 @@ bool WritesTo(int pid, const std::string& path) {
   if (call.number != SYS_write) return false;
   std::error_code error;
   const std::string fd = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(call.arguments[0]);
-  return std::filesystem::read_symlink(fd, error) == path;
+  const std::filesystem::path file = std::filesystem::read_symlink(fd, error);
+  return !error && file == path;
 }
 
 // A printer device that takes nothing (a terminal nobody reads) holds the
