@@ -888,15 +888,19 @@ TEST_F(Terminal, AnEndingSignalBeforeAJobTakesItsListingLeavesItToPrint) {
   EXPECT_EQ(job.Printed(), kPrintedRoster);
 }
 
-// Whether the process waits in a write to the file at `path`.
-bool WritesTo(int pid, const std::string& path) {
+// Whether the process waits in system call `number` (a read or a write) on
+// the file at `path`.
+bool WaitsOnFile(int pid, long number, const std::string& path) {
   const SystemCall call = SystemCallOf(pid);
-  if (call.number != SYS_write) return false;
+  if (call.number != number) return false;
   std::error_code error;
   const std::string fd = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(call.arguments[0]);
   const std::filesystem::path file = std::filesystem::read_symlink(fd, error);
   return !error && file == path;
 }
+
+bool WritesTo(int pid, const std::string& path) { return WaitsOnFile(pid, SYS_write, path); }
+bool ReadsFrom(int pid, const std::string& path) { return WaitsOnFile(pid, SYS_read, path); }
 
 // A printer device that takes nothing (a terminal nobody reads) holds the
 // program in a write: a signal that ends the program ends it there.
@@ -1046,17 +1050,26 @@ TEST_F(Terminal, AShellKilledOutrightLeavesTheProgramGoingOn) {
     JumpToTheShell();
     RunInTheShell("echo \"ready $((6 * 7))\"");
     ASSERT_TRUE(session_->WaitForRow("ready 42")) << session_->Dump();
-    const int shell = FirstChildOf(ProgramPid());
+    const int program = ProgramPid();
+    const int shell = FirstChildOf(program);
     ASSERT_GT(shell, 1);
+    int running = 0;
     if (!job.empty()) {
       RunInTheShell(job);
+      // The job itself, waiting in a read of the terminal: the shell's
+      // child has the terminal before it has become the job.
+      const std::string terminal = std::filesystem::read_symlink("/proc/" + std::to_string(program) + "/fd/0");
       ASSERT_TRUE(session_->WaitUntil([&] {
-        const int running = FirstChildOf(shell);
-        return running > 1 && HasTheTerminal(running);
+        running = FirstChildOf(shell);
+        return running > 1 && HasTheTerminal(running) && ReadsFrom(running, terminal);
       })) << session_->Dump();
     }
     ASSERT_EQ(kill(shell, SIGKILL), 0);
     ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+    // Keys are typed only once the job has gone, which could take one.
+    if (running > 1) {
+      EXPECT_TRUE(PollUntil([&] { return HasEnded(running); }));
+    }
     OpenMainMenu();
     QuitAndConfirm();
     EXPECT_EQ(AwaitExitStatus(), 0) << session_->Dump();
