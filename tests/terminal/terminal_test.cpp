@@ -93,6 +93,24 @@ SystemCall SystemCallOf(int pid) {
 
 bool InSystemCall(int pid, long number) { return SystemCallOf(pid).number == number; }
 
+// The bytes the process has read so far, from files, pipes and terminals.
+long long BytesRead(int pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string name;
+  long long count = 0;
+  while (io >> name >> count) {
+    if (name == "rchar:") return count;
+  }
+  return -1;
+}
+
+// Whether the program waits for a key: it polls the terminal and its
+// wake-up pipe.
+bool WaitsForAKey(int pid) {
+  const SystemCall call = SystemCallOf(pid);
+  return call.number == SYS_poll && call.arguments[1] == 2;
+}
+
 bool HoldsAProcessDescriptor(int pid) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
@@ -1099,19 +1117,28 @@ TEST_F(Terminal, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
   Start({.columns = 70, .rows = 20, .environment = {}});
   ASSERT_TRUE(session_->WaitForRow("This one has 70 columns")) << session_->Dump();
   EXPECT_TRUE(session_->WaitForRow("and 20 rows."));
-  // Keys typed meanwhile are not taken blind.
+  // Keys typed meanwhile are not taken blind.  The key is read, and the next
+  // one waited for, before the terminal grows.
+  const int program = ProgramPid();
+  ASSERT_GT(program, 1);
+  const long long readBefore = BytesRead(program);
   session_->SendKeys({"Enter"});
+  ASSERT_TRUE(session_->WaitUntil([&] { return BytesRead(program) > readBefore && WaitsForAKey(program); }))
+      << session_->Dump();
 
   session_->Resize(80, 25);
   ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
 
   // A larger terminal shows the screen at its top left and nothing else.
+  // Grown from the notice, so that what it shows is drawn anew.
+  session_->Resize(70, 20);
+  ASSERT_TRUE(session_->WaitForRow("This one has 70 columns")) << session_->Dump();
   session_->Resize(100, 30);
-  ASSERT_TRUE(session_->WaitUntil([&] { return session_->Rows().size() == 30; })) << session_->Dump();
-  ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
-  const std::vector<std::string> rows = session_->Rows();
-  for (std::size_t row = 5; row < rows.size(); ++row) EXPECT_EQ(rows[row], "") << row + 1;
-  EXPECT_EQ(session_->Format("#{cursor_y} #{cursor_x}"), "3 26");
+  std::vector<std::string> expected = WelcomeRows();
+  expected.resize(30);
+  EXPECT_TRUE(session_->WaitUntil([&] {
+    return session_->Rows() == expected && session_->Format("#{cursor_y} #{cursor_x}") == "3 26";
+  })) << session_->Dump() << "cursor " << session_->Format("#{cursor_y} #{cursor_x}");
 }
 
 }  // namespace
