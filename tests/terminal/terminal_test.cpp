@@ -847,8 +847,13 @@ TEST_F(Terminal, CtrlZStopsWithTheTerminalGivenBackAndContinuingRedraws) {
 TEST_F(Terminal, AnEscWaitingWhenTheProgramStopsIsDropped) {
   StartUnderJobControl(kStopAndContinue, {{"ESCDELAY", "1500"}});
   ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
+  const int program = ProgramPid();
+  ASSERT_GT(program, 1);
+  const long long readBefore = BytesRead(program);
   session_->SendKeys({"Escape"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Read, not left in the terminal, whose unread keys the stop drops anyway.
+  ASSERT_TRUE(session_->WaitUntil([&] { return BytesRead(program) > readBefore && WaitsForAKey(program); }))
+      << session_->Dump();
   session_->SendKeys({"C-z"});
   ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndContinue());
   ASSERT_TRUE(ShowsWelcomeFrame()) << session_->Dump();
