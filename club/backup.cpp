@@ -38,7 +38,7 @@ void CopyDataFiles(Program& p, const std::string& source, const std::string& tar
   // Fails when the target directory does not exist, before anything is copied.
   files.ListFiles(target);
   for (const std::string& name : files.ListFiles(directory)) {
-    if (IsDataFileName(name) && StartsWithIgnoringCase(name, nameStart)) {
+    if (IsDataFileName(name) && FileNameCapitals(name).starts_with(FileNameCapitals(nameStart))) {
       files.CopyFile(directory + name, target + name);
     }
   }

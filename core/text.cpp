@@ -15,6 +15,17 @@ std::string UpperCase(std::string_view text) {
   return result;
 }
 
+std::string FileNameCapitals(std::string_view name) {
+  // Each small letter of a pair, then its capital.
+  constexpr std::string_view kSmall = "\x84\x86\x91\x87\x82\xa4\x94\x81";
+  constexpr std::string_view kCapital = "\x8e\x8f\x92\x80\x90\xa5\x99\x9a";
+  std::string result = UpperCase(name);
+  for (char& c : result) {
+    if (const auto pair = kSmall.find(c); pair != std::string_view::npos) c = kCapital[pair];
+  }
+  return result;
+}
+
 bool TextLess(std::string_view a, std::string_view b) { return a.compare(b) < 0; }
 
 std::pair<std::string_view, std::string_view> SplitAtLastSeparator(std::string_view path) {
@@ -33,10 +44,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   return suffix.size() <= text.size() && StartsWithIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view other) {
-  return text.size() == other.size() && StartsWithIgnoringCase(text, other);
 }
 
 }  // namespace pawnloft

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "core/cp437.h"
 #include "core/text.h"
 #include "platform/posix_io.h"
 
@@ -17,17 +18,13 @@ constexpr std::time_t kSettleSeconds = 3;
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-// The key a name is found by: a to z in capitals, and so are the accented
-// letters that code page 437 has in both cases (ä and Ä, é and É, ...), as
-// DOS wrote them in file names.  In UTF-8 each of those small letters is
-// C3 and a byte 0x20 above its capital's.
+// The key a name is found by: a name the program can spell is taken in
+// capitals as file names ignore case; any other keeps its bytes, behind a
+// mark no spelt name begins with.
 std::string FoldedName(std::string_view name) {
-  constexpr std::string_view kSmallAccentedTails = "\xa4\xa5\xa6\xa7\xa9\xb1\xb6\xbc";  // ä å æ ç é ñ ö ü
-  std::string folded = UpperCase(name);
-  for (std::size_t i = 1; i < folded.size(); ++i) {
-    if (folded[i - 1] == '\xc3' && kSmallAccentedTails.find(folded[i]) != std::string_view::npos) folded[i] -= 0x20;
-  }
-  return folded;
+  std::string spelt = Utf8ToCp437(name);
+  if (Cp437ToUtf8(spelt) == name) return FileNameCapitals(spelt);
+  return '\0' + std::string(name);
 }
 
 // 0, or the errno that stopped the directory from being read whole.

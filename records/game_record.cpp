@@ -107,7 +107,7 @@ void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecord
     const std::unique_ptr<platform::AppendedFile> firstOut = p.services.files.OpenForAppend(firstFile);
     // One file, whatever the letter case asked for: one append, so that a
     // line end its last line lacks is written once.
-    if (EqualsIgnoringCase(firstFile, secondFile)) {
+    if (FileNameCapitals(firstFile) == FileNameCapitals(secondFile)) {
       firstOut->Write(firstLine + secondLine);
       firstOut->Close();
       return;
@@ -135,7 +135,7 @@ void CheckEveryGameRecordFileOpens(Program& p, std::span<const std::int16_t> mem
     std::unordered_set<std::string> checked;
     for (const std::int16_t member : members) {
       const std::string file = CheckedRecordFileOf(p, member);
-      if (checked.insert(UpperCase(file)).second) p.services.files.OpenForAppend(file)->Close();
+      if (checked.insert(FileNameCapitals(file)).second) p.services.files.OpenForAppend(file)->Close();
     }
   });
 }
@@ -145,7 +145,7 @@ void CheckGameRecordFilesOpen(Program& p, std::int16_t first, std::int16_t secon
     const std::string firstFile = CheckedRecordFileOf(p, first);
     const std::string secondFile = CheckedRecordFileOf(p, second);
     const std::unique_ptr<platform::AppendedFile> firstOut = p.services.files.OpenForAppend(firstFile);
-    if (!EqualsIgnoringCase(firstFile, secondFile)) p.services.files.OpenForAppend(secondFile)->Close();
+    if (FileNameCapitals(firstFile) != FileNameCapitals(secondFile)) p.services.files.OpenForAppend(secondFile)->Close();
     firstOut->Close();
   });
 }

@@ -228,17 +228,29 @@ class AppendGameRecordsOnDisk : public testing::Test {
   Program& p = local.program;
 };
 
-// Also when the names spell the file in other letter cases.
+// Also when the names spell the file in other letter cases, accented
+// capitals among them.
 TEST_F(AppendGameRecordsOnDisk, PlayersSharingAFileGetTheirLinesInOneAppend) {
-  for (const std::string second : {"Smith, Jane", "SMITH, Jane"}) {
-    SCOPED_TRACE(second);
-    p.MemberTable[3].text[field::kName] = second;
-    dir.WriteFile("Smith.DAT", "\"12-31-1988\"");  // its last line unended
+  struct Case {
+    std::string first;
+    std::string second;
+    const char* file;  // as on disk
+  };
+  const Case cases[] = {
+      {"Smith, John", "Smith, Jane", "Smith.DAT"},
+      {"Smith, John", "SMITH, Jane", "Smith.DAT"},
+      {"M\x81ller, John", "M\x9aLLER, Jane", "Müller.DAT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    p.MemberTable[1].text[field::kName] = c.first;
+    p.MemberTable[3].text[field::kName] = c.second;
+    dir.WriteFile(c.file, "\"12-31-1988\"");  // its last line unended
     AppendGameRecords(p, {1, 1, 16}, {3, 0, -16});
-    EXPECT_EQ(dir.ReadFile("Smith.DAT"),
+    EXPECT_EQ(dir.ReadFile(c.file),
               "\"12-31-1988\"\r\n"
-              "\"01-10-1989\",\" 1\",\"CLUB\",1500,\"" + second + "\",1500,16\r\n"
-              "\"01-10-1989\",\" 0\",\"CLUB\",1500,\"Smith, John\",1500,-16\r\n");
+              "\"01-10-1989\",\" 1\",\"CLUB\",1500,\"" + c.second + "\",1500,16\r\n"
+              "\"01-10-1989\",\" 0\",\"CLUB\",1500,\"" + c.first + "\",1500,-16\r\n");
     EXPECT_EQ(p.CurrentMember, 3);
   }
 }

@@ -65,11 +65,12 @@ TEST(EndsWithIgnoringCase, MatchesEndings) {
   for (const Case& c : cases) EXPECT_EQ(EndsWithIgnoringCase(c.text, c.suffix), c.ends) << c.text << " " << c.suffix;
 }
 
-TEST(EqualsIgnoringCase, MatchesWholeTexts) {
-  EXPECT_TRUE(EqualsIgnoringCase("club/Smith.DAT", "CLUB/SMITH.dat"));
-  EXPECT_FALSE(EqualsIgnoringCase("Smith.DAT", "Smith.DATA"));
-  EXPECT_FALSE(EqualsIgnoringCase("Smith.DATA", "Smith.DAT"));
-  EXPECT_FALSE(EqualsIgnoringCase("M\x84ller", "M\x8eller"));  // CP437 a-umlaut and A-umlaut differ
+// As DOS wrote file names: a to z and the small letters of code page 437's
+// accented pairs in capitals; accented letters it has only small stay so.
+TEST(FileNameCapitals, FoldsTheLettersDosFolded) {
+  EXPECT_EQ(FileNameCapitals("club/Smith.dat"), "CLUB/SMITH.DAT");
+  EXPECT_EQ(FileNameCapitals("\x84\x86\x91\x87\x82\xa4\x94\x81"), "\x8e\x8f\x92\x80\x90\xa5\x99\x9a");
+  EXPECT_EQ(FileNameCapitals("\xa0\x85\xa3\x8e\x9a"), "\xa0\x85\xa3\x8e\x9a");
 }
 
 TEST(TextReader, ReadsLinesEndedByCrLfOrLf) {
