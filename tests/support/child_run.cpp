@@ -91,14 +91,30 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments) {
   return run;
 }
 
+namespace {
+
+// The checks of the running test that have failed so far.
+int FailedChecks() {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (test == nullptr) return 0;
+  const ::testing::TestResult& result = *test->result();
+  int failed = 0;
+  for (int i = 0; i < result.total_part_count(); ++i) failed += result.GetTestPartResult(i).failed() ? 1 : 0;
+  return failed;
+}
+
+}  // namespace
+
 int ChecksInChild(const std::function<bool()>& body) {
   // Output still held would be written twice, by the test and by the child.
   std::fflush(nullptr);
   return ExitCodeInChild([&] {
+    // Only the child's own checks count, not those an earlier case failed.
+    const int failedBefore = FailedChecks();
     const bool ran = body();
     std::fflush(nullptr);
     if (!ran) return kCannotRunHere;
-    return ::testing::Test::HasFailure() ? 1 : 0;
+    return FailedChecks() > failedBefore ? 1 : 0;
   });
 }
 

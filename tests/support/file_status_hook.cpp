@@ -16,7 +16,7 @@ FailingFileStatus* failing = nullptr;
 
 }  // namespace
 
-struct FileStatusHookCall {
+struct StatusHookCalls {
   // The hook for `path`, taken away so that its steps (which may look at
   // files themselves) run once; or none.
   static FileStatusHook* Take(const char* path) {
@@ -69,17 +69,17 @@ FailingFileStatus::~FailingFileStatus() {
 // Takes the place of the C library's lstat in the test binary; the system
 // call itself is made through fstatat, which answers the same.
 extern "C" int lstat(const char* path, struct stat* status) noexcept {
-  using pawnloft::testing_support::FileStatusHookCall;
-  pawnloft::testing_support::FileStatusHook* hook = FileStatusHookCall::Take(path);
-  if (hook != nullptr) FileStatusHookCall::Before(*hook);
+  using pawnloft::testing_support::StatusHookCalls;
+  pawnloft::testing_support::FileStatusHook* hook = StatusHookCalls::Take(path);
+  if (hook != nullptr) StatusHookCalls::Before(*hook);
   const int result = ::fstatat(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
-  if (hook != nullptr) FileStatusHookCall::After(*hook);
+  if (hook != nullptr) StatusHookCalls::After(*hook);
   return result;
 }
 
 // Takes the place of the C library's stat in the same way.
 extern "C" int stat(const char* path, struct stat* status) noexcept {
-  if (const int error = pawnloft::testing_support::FileStatusHookCall::FailureOf(path)) {
+  if (const int error = pawnloft::testing_support::StatusHookCalls::FailureOf(path)) {
     errno = error;
     return -1;
   }

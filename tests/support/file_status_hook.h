@@ -24,7 +24,7 @@ class FileStatusHook {
   bool Ran() const { return ran_; }
 
  private:
-  friend struct FileStatusHookCall;
+  friend struct StatusHookCalls;
 
   std::string path_;
   std::function<void()> before_;
@@ -46,7 +46,7 @@ class FailingFileStatus {
   bool Ran() const { return ran_; }
 
  private:
-  friend struct FileStatusHookCall;
+  friend struct StatusHookCalls;
 
   std::string path_;
   int error_;

@@ -111,7 +111,7 @@ TEST(WaitForChildWithin, WithoutADescriptorToSpareStillTellsHowAChildEndedAndGiv
 // leaves the child to finish on its own, whether it watches the child's
 // descriptor or asks after the child.  In a child: the signal's note stays for
 // the rest of the process.
-TEST(WaitForChildWithin, GivesUpAtOnceOnceTheProgramIsToEnd) {
+TEST(WaitForChildWithin, GivesUpAtOnceWhenTheProgramIsToEnd) {
   for (const bool withoutDescriptors : {false, true}) {
     SCOPED_TRACE(withoutDescriptors ? "asking after the child" : "watching its descriptor");
     EXPECT_EQ(ChecksInChild([&] {

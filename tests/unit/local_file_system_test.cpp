@@ -601,6 +601,7 @@ TEST_F(LocalFiles, AReplacementByAnotherOfTheGroupKeepsTheGroup) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
   constexpr uid_t kOwner = 65533;
   constexpr uid_t kUser = 65534;  // whom the child becomes
+  constexpr gid_t kUserGroup = 65534;
   constexpr gid_t kClubGroup = 100;
   dir.WriteFile("club/pawnloft.dat", "old club");
   for (const char* path : {"club", "club/pawnloft.dat"}) {
@@ -611,7 +612,7 @@ TEST_F(LocalFiles, AReplacementByAnotherOfTheGroupKeepsTheGroup) {
   ::chmod(dir.Path().c_str(), 0755);
   const int exitCode = ExitCodeInChild([&] {
     const gid_t groups[] = {kClubGroup};
-    if (::setgroups(1, groups) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0) return 254;
+    if (::setgroups(1, groups) != 0 || ::setgid(kUserGroup) != 0 || ::setuid(kUser) != 0) return 254;
     Write(files.OpenReplacement(At("club/pawnloft.dat")), "new club");
     return 0;
   });
@@ -649,7 +650,11 @@ TEST_F(LocalFiles, ACopyToAFifoBeingReadIsWhole) {
   std::string received;
   std::thread drain([&] {
     // Read only once the copy has filled the FIFO.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const int room = ::fcntl(reader.Get(), F_GETPIPE_SZ);
+    testing_support::PollUntil([&] {
+      int queued = 0;
+      return ::ioctl(reader.Get(), FIONREAD, &queued) == 0 && queued >= room;
+    });
     pollfd waiting = {reader.Get(), POLLIN, 0};
     char piece[4096];
     while (::poll(&waiting, 1, 10000) > 0) {
@@ -1047,7 +1052,7 @@ TEST_F(LocalFiles, ABackupTargetSwappedForAFileOfTheSameNumberIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(target);
-    if (!c.lookedAt(target)) GTEST_SKIP() << "cannot make device nodes here";
+    if (!c.lookedAt(target)) GTEST_SKIP() << "cannot make the FIFO or device node looked at here";
     bool put = false;
     const FileStatusHook swap(target, {}, [&] {
       std::filesystem::remove(target);

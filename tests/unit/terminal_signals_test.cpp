@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <termios.h>
 
 #include <csignal>
@@ -21,6 +22,9 @@ TEST(TerminalSignals, SignalsSentByOthersWaitForTheNextSafePoint) {
   for (const int sent : {SIGTERM, SIGINT, SIGQUIT, SIGXCPU, SIGUSR1}) {
     SCOPED_TRACE(sent);
     const int checks = testing_support::ChecksInChild([sent] {
+      // Taken for a crash, the signal would leave no core behind either.
+      const rlimit noCore = {0, 0};
+      if (::setrlimit(RLIMIT_CORE, &noCore) != 0) return false;
       // A suite started in the background of a script has Ctrl+\'s signal
       // ignored, and the program leaves an ignored signal so.
       std::signal(sent, SIG_DFL);
