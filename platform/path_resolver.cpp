@@ -159,11 +159,13 @@ std::string PathResolver::Resolve(std::string_view path, bool lastIsDirectory, s
         statError = 0;
       } else {
         statError = StatPath(candidate, status);
-        // A twin that is there but cannot be looked at (a failing disk, say)
-        // is not missing: the spelling given would make a new file beside it.
-        if (statError == ENOENT && variantError != ENOENT) FailFile(variantError);
         if (statError == ENOENT && !mustBeDirectory && variant && LinkStatPath(variantPath, status) == 0) {
           candidate = std::move(variantPath);
+        } else if (statError == ENOENT && variantError != ENOENT) {
+          // A twin that is there but cannot be looked at (a failing disk,
+          // say) is not missing: the spelling given would make a new file
+          // beside it.
+          FailFile(variantError);
         }
       }
       // A directory that cannot be listed may hold the name in another

@@ -1154,6 +1154,16 @@ TEST_F(LocalFiles, ListsOnlyNamesTheProgramCanOpen) {
   EXPECT_EQ(files.ReadFile(At(listed.front())), "M\x81ller");
 }
 
+// A history that is a link leading nowhere, or round in a loop, is still
+// removed whatever the case it is asked in.
+TEST_F(LocalFiles, ALinkThatLeadsNowhereIsRemovedWhateverItsCase) {
+  for (const char* leadsTo : {"kaur.dat", "missing/kaur.dat"}) {
+    std::filesystem::create_symlink(leadsTo, dir / "kaur.dat");
+    files.RemoveFile(At("Kaur.DAT"));
+    EXPECT_EQ(dir.Entries(), Names{}) << leadsTo;
+  }
+}
+
 TEST_F(LocalFiles, RemovesTheOneFileNamedEvenWithWildcards) {
   dir.WriteFile("a.dat", "a");
   dir.WriteFile("b.dat", "b");
