@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/cp437.h"
@@ -22,6 +23,8 @@ bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_se
 // capitals as file names ignore case; any other keeps its bytes, behind a
 // mark no spelt name begins with.
 std::string FoldedName(std::string_view name) {
+  // Plain ASCII, the common case, is spelt the same both ways.
+  if (std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; })) return FileNameCapitals(name);
   std::string spelt = Utf8ToCp437(name);
   if (Cp437ToUtf8(spelt) == name) return FileNameCapitals(spelt);
   return '\0' + std::string(name);
