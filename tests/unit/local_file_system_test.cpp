@@ -61,6 +61,16 @@ class LocalFiles : public ::testing::Test {
     });
   }
 
+  // The file holds `contents`, with this owner, group and mode.
+  void ExpectFile(const char* relative, const std::string& contents, uid_t owner, gid_t group, mode_t mode) {
+    struct stat status {};
+    ASSERT_EQ(::stat((dir / relative).c_str(), &status), 0) << relative;
+    EXPECT_EQ(dir.ReadFile(relative), contents);
+    EXPECT_EQ(status.st_uid, owner);
+    EXPECT_EQ(status.st_gid, group);
+    EXPECT_EQ(status.st_mode & 07777, mode);
+  }
+
   TemporaryDirectory dir;
   LocalFileSystem files;
 };
@@ -586,12 +596,7 @@ TEST_F(LocalFiles, AReplacementKeepsTheOwnerGroupAndModeOfTheFile) {
   ASSERT_EQ(::chown((dir / "pawnloft.dat").c_str(), kOwner, kGroup), 0);
   ASSERT_EQ(::chmod((dir / "pawnloft.dat").c_str(), 0664), 0);
   Write(files.OpenReplacement(At("pawnloft.dat")), "new club");
-  struct stat saved {};
-  ASSERT_EQ(::stat((dir / "pawnloft.dat").c_str(), &saved), 0);
-  EXPECT_EQ(dir.ReadFile("pawnloft.dat"), "new club");
-  EXPECT_EQ(saved.st_uid, kOwner);
-  EXPECT_EQ(saved.st_gid, kGroup);
-  EXPECT_EQ(saved.st_mode & 07777, 0664u);
+  ExpectFile("pawnloft.dat", "new club", kOwner, kGroup, 0664);
 }
 
 // A save by one who shares the club through its group, not the file's owner,
@@ -618,12 +623,7 @@ TEST_F(LocalFiles, AReplacementByAnotherOfTheGroupKeepsTheGroup) {
   });
   if (exitCode == 254) GTEST_SKIP() << "cannot become another user here";
   EXPECT_EQ(exitCode, 0);
-  struct stat saved {};
-  ASSERT_EQ(::stat((dir / "club/pawnloft.dat").c_str(), &saved), 0);
-  EXPECT_EQ(dir.ReadFile("club/pawnloft.dat"), "new club");
-  EXPECT_EQ(saved.st_uid, kUser);
-  EXPECT_EQ(saved.st_gid, kClubGroup);
-  EXPECT_EQ(saved.st_mode & 07777, 0664u);
+  ExpectFile("club/pawnloft.dat", "new club", kUser, kClubGroup, 0664);
 }
 
 // A history made by an append that does not fit is not left behind empty;
