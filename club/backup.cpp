@@ -1,5 +1,6 @@
 #include "club/backup.h"
 
+#include <optional>
 #include <string_view>
 
 #include "core/failure.h"
@@ -37,11 +38,19 @@ void CopyDataFiles(Program& p, const std::string& source, const std::string& tar
   const std::string directory(directoryPart);
   // Fails when the target directory does not exist, before anything is copied.
   files.ListFiles(target);
+  // One file that cannot be copied (a link of another user's, say) keeps
+  // none of the others, the club file among them, from its copy: the first
+  // failure is told once all have been tried.
+  std::optional<Failure> firstFailure;
   for (const std::string& name : files.ListFiles(directory)) {
-    if (IsDataFileName(name) && FileNameCapitals(name).starts_with(FileNameCapitals(nameStart))) {
+    if (!IsDataFileName(name) || !FileNameCapitals(name).starts_with(FileNameCapitals(nameStart))) continue;
+    try {
       files.CopyFile(directory + name, target + name);
+    } catch (const Failure& failure) {
+      if (!firstFailure) firstFailure = failure;
     }
   }
+  if (firstFailure) throw *firstFailure;
 }
 
 }  // namespace

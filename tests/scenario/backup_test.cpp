@@ -165,8 +165,9 @@ TEST(Backup, AMissingTargetIsReportedAndNothingIsCopied) {
   EXPECT_EQ(failure->Location(), 5500);
 }
 
-// Files are copied in name order: the club file before the history file.
-TEST(Backup, AFileThatCannotBeCopiedStopsTheBackupAndKeepsWhatWasCopied) {
+// A file that cannot be copied is reported once the others, before and
+// after it in name order, are copied.
+TEST(Backup, AFileThatCannotBeCopiedIsReportedOnceTheOthersAreCopied) {
   struct Case {
     const char* what;
     void (*prepare)(const std::filesystem::path& backup);
@@ -197,7 +198,7 @@ TEST(Backup, AFileThatCannotBeCopiedStopsTheBackupAndKeepsWhatWasCopied) {
     EXPECT_EQ(s.ReadFile("club/PAWNLOFT.DAT"), clubFile);
     EXPECT_EQ(s.ReadFile("club/Smith.DAT"), kHistory);
     EXPECT_EQ(s.ReadFile("backup/PAWNLOFT.DAT"), clubFile);
-    EXPECT_FALSE(s.Exists("backup/notes.Dat"));
+    EXPECT_EQ(s.ReadFile("backup/notes.Dat"), "notes\r\n");
   }
 }
 
