@@ -29,6 +29,8 @@ class AppendedFile : public OutputFile {
   // Takes back everything this append wrote, as a failure would (a line end
   // it gave an unended last line stays), and closes the file.
   virtual void TakeBack() = 0;
+  // Whether `other` appends to this very file, under whatever name.
+  virtual bool IsSameFileAs(const AppendedFile& other) const = 0;
 };
 
 class FileSystem {

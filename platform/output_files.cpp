@@ -128,6 +128,14 @@ class AppendFile final : public AppendedFile {
     state_.End();
   }
 
+  bool IsSameFileAs(const AppendedFile& other) const override {
+    const auto* file = dynamic_cast<const AppendFile*>(&other);
+    struct stat mine {};
+    struct stat theirs {};
+    return file != nullptr && ::fstat(writer_.Descriptor(), &mine) == 0 &&
+           ::fstat(file->writer_.Descriptor(), &theirs) == 0 && SameFile(mine, theirs);
+  }
+
   void Close() override {
     if (state_.HasEnded()) return;
     Flush();

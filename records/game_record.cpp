@@ -105,14 +105,19 @@ void AppendGameRecords(Program& p, const GameRecordSide& first, const GameRecord
     const std::string secondFile = CheckedRecordFileOf(p, second.member);
     const std::string secondLine = RecordLine(p, second.member, second.share, first.member, second.change);
     const std::unique_ptr<platform::AppendedFile> firstOut = p.services.files.OpenForAppend(firstFile);
-    // One file, whatever the letter case asked for: one append, so that a
-    // line end its last line lacks is written once.
-    if (FileNameCapitals(firstFile) == FileNameCapitals(secondFile)) {
+    // One file, whatever the letter case asked for, or one file under two
+    // names (a link made by hand): one append, so that a line end its last
+    // line lacks is written once.
+    const auto appendBothToFirst = [&] {
       firstOut->Write(firstLine + secondLine);
       firstOut->Close();
-      return;
-    }
+    };
+    if (FileNameCapitals(firstFile) == FileNameCapitals(secondFile)) return appendBothToFirst();
     const std::unique_ptr<platform::AppendedFile> secondOut = p.services.files.OpenForAppend(secondFile);
+    if (secondOut->IsSameFileAs(*firstOut)) {
+      secondOut->Close();
+      return appendBothToFirst();
+    }
     try {
       firstOut->Write(firstLine);
       secondOut->Write(secondLine);

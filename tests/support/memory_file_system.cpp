@@ -39,6 +39,10 @@ class MemoryOutputFile : public platform::AppendedFile {
     written_ = false;
     Close();
   }
+  bool IsSameFileAs(const platform::AppendedFile& other) const override {
+    const auto* file = dynamic_cast<const MemoryOutputFile*>(&other);
+    return file != nullptr && &file->fileSystem_ == &fileSystem_ && file->path_ == path_;
+  }
   void Close() override {
     if (kind_ == Kind::kReplacement) fileSystem_.files[path_] = pending_;
     if (kind_ == Kind::kAppendToNewFile && !written_) fileSystem_.files.erase(path_);

@@ -255,6 +255,18 @@ TEST_F(AppendGameRecordsOnDisk, PlayersSharingAFileGetTheirLinesInOneAppend) {
   }
 }
 
+// Also when the two names are one file through a link made by hand.
+TEST_F(AppendGameRecordsOnDisk, PlayersWhoseFilesAreLinkedGetTheirLinesInOneAppend) {
+  dir.WriteFile("Smith.DAT", "\"12-31-1988\"");  // its last line unended
+  std::filesystem::create_symlink("Smith.DAT", dir / "Jones.DAT");
+  AppendGameRecords(p, {1, 1, 16}, {2, 0, -16});
+  EXPECT_EQ(dir.ReadFile("Smith.DAT"),
+            "\"12-31-1988\"\r\n"
+            "\"01-10-1989\",\" 1\",\"CLUB\",1500,\"Jones, Mary\",1500,16\r\n"
+            "\"01-10-1989\",\" 0\",\"CLUB\",1500,\"Smith, John\",1500,-16\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "Jones.DAT"));
+}
+
 TEST_F(AppendGameRecordsOnDisk, ASecondFileThatWillNotOpenLeavesBothUnwritten) {
   dir.WriteFile("Smith.DAT", "\"12-31-1988\"");
   std::filesystem::create_directory(dir / "Jones.DAT");
